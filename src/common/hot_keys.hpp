@@ -1,0 +1,22 @@
+// The commands that can be given a key, in the order in which vostel lists them.
+#pragma once
+
+#include "common/types.hpp"
+
+#include <string_view>
+
+constexpr int NB_TOUCHES = 134;
+
+struct Fiche_touche {
+    u16 Numero_commande;            // the number under which pimb.cfg stores it
+    std::string_view Intitule;      // at most 35 characters
+    std::string_view Explication_1; // at most 77 characters
+    std::string_view Explication_2;
+    bool Supprimable;
+    u16 Code_touche; // the default key
+};
+
+extern const std::array<Fiche_touche, NB_TOUCHES> ConfigTouche;
+
+// The index in ConfigTouche of the record with this command number, or -1.
+int Indice_de_commande(u16 command);

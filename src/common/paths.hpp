@@ -1,0 +1,28 @@
+// Paths, as strings of bytes with '/' for the only separator.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The index of the last '/', or std::string::npos.
+std::size_t Position_dernier_slash(const std::string& path);
+
+// What follows the last '/'; the whole path when it has none.
+std::string Extraire_nom_fichier(const std::string& path);
+
+// The path up to and including its last '/'. A path without one is taken for a directory.
+std::string Extraire_chemin(const std::string& path);
+
+// The directory and the name with exactly one '/' between them.
+std::string Joindre_chemin(const std::string& directory, const std::string& name);
+
+// The absolute path, with links resolved.
+std::optional<std::string> Chemin_absolu(const std::string& path);
+
+std::optional<std::string> Repertoire_de_travail();
+
+// False only when the system says that there is no such entry: in doubt, a file exists.
+bool Fichier_existe(const std::string& path);
+
+// True for "..", and for whatever opens as a directory.
+bool Repertoire_existe(const std::string& path);

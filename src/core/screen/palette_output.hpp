@@ -1,0 +1,10 @@
+// Sends colours to the display.
+#pragma once
+
+#include "core/state/palette.hpp"
+
+// Shows the whole palette, with 63 as full intensity.
+void Set_palette(const Fiche_palette& palette);
+
+// Changes one entry of the surface's logical palette only.
+void Set_color(u8 index, Fiche_couleur colour);

@@ -1,0 +1,6 @@
+// What the command line asked for.
+#pragma once
+
+inline bool Un_fichier_a_ete_passe_en_parametre = false;
+// Cleared once the picture of the command line is loaded: until then no load changes the mode.
+inline bool Une_resolution_a_ete_passee_en_parametre = false;

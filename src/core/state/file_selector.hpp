@@ -1,0 +1,26 @@
+// Where the file selector stood for the main picture, the spare page and the brush. The selector
+// always works on the Principal_ set; the other two are swapped in.
+#pragma once
+
+#include "core/state/picture.hpp"
+
+#include <string>
+
+inline std::string Principal_Repertoire_courant; // the directory browsed
+inline int Principal_Format = FORMAT_TOUS;       // the filter
+inline int Principal_File_list_Position = 0;     // the first entry shown
+inline int Principal_File_list_Decalage = 0;     // the row of the bar
+
+inline std::string Brouillon_Repertoire_courant;
+inline int Brouillon_Format = FORMAT_TOUS;
+inline int Brouillon_File_list_Position = 0;
+inline int Brouillon_File_list_Decalage = 0;
+
+inline std::string Brosse_Repertoire_courant;
+inline int Brosse_Format = FORMAT_TOUS;
+inline int Brosse_File_list_Position = 0;
+inline int Brosse_File_list_Decalage = 0;
+inline std::string Brosse_Repertoire_fichier;
+inline std::string Brosse_Nom_fichier = NOM_DE_FICHIER_INITIAL;
+inline int Brosse_Format_fichier = FORMAT_PKM;
+inline std::string Brosse_Commentaire;

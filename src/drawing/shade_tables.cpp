@@ -1,0 +1,47 @@
+#include "drawing/shade_tables.hpp"
+
+#include "common/numbers.hpp"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+bool Est_une_couleur(u16 cell)
+{
+    return cell < NB_COULEURS;
+}
+
+void Decaler_bloc(std::span<const u16> block, int step, int mode, Table_de_couleurs& table)
+{
+    const int size = static_cast<int>(block.size());
+    for (int from = 0; from < size; ++from) {
+        int to = from + step;
+        if (mode == MODE_SHADE_NORMAL)
+            to = std::clamp(to, 0, size - 1);
+        else if (mode == MODE_SHADE_LOOP)
+            to = Modulo(to, size);
+        if (to >= 0 && to < size)
+            table[block[from]] = static_cast<u8>(block[to]);
+    }
+}
+
+} // namespace
+
+void Liste2tables(const Cases_de_shade& cells, int step, int mode, Table_de_couleurs& forward,
+                  Table_de_couleurs& backward)
+{
+    forward = backward = Table_identite();
+    for (const auto* end = cells.begin(); end != cells.end();) {
+        const auto* first = std::find_if(end, cells.end(), Est_une_couleur);
+        end = std::find_if_not(first, cells.end(), Est_une_couleur);
+        Decaler_bloc({first, end}, step, mode, forward);
+        Decaler_bloc({first, end}, -step, mode, backward);
+    }
+}
+
+void Calculer_tables_de_shade()
+{
+    const Fiche_shade& list = Shade_Liste[Shade_Actuel];
+    Liste2tables(list.Cases, list.Pas, list.Boucle, Shade_Table_gauche, Shade_Table_droite);
+}

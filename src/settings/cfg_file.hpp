@@ -1,0 +1,12 @@
+// pimb.cfg: the shortcuts, the ratings of the video modes and the settings of the drawing modes.
+#pragma once
+
+// Sets everything that the file holds to its built-in default.
+void Config_par_defaut();
+
+// Lays the file over the current state; unless `all`, only the ratings of the video modes.
+// Returns SUCCES, ERREUR_CFG_ABSENT, ERREUR_CFG_CORROMPU or ERREUR_CFG_AUTRE_VERSION.
+int Charger_CFG(bool all);
+
+// Returns SUCCES or ERREUR_SAUVEGARDE_CONFIG.
+int Sauver_CFG();

@@ -1,0 +1,101 @@
+#include "common/byte_io.hpp"
+#include "common/paths.hpp"
+#include "common/safe_replace.hpp"
+#include "support/files.hpp"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+namespace {
+
+bool Remplacer_par(const std::string& path, const std::string& text)
+{
+    return Remplacer_fichier(path, [&](FILE* file) {
+        write_bytes(file, text.data(), text.size());
+        return true;
+    });
+}
+
+TEST(ByteIo, KeepsTheStatedOrderAndReportsTheEnd)
+{
+    const Dossier_temporaire folder;
+    ASSERT_TRUE(Remplacer_fichier(folder / "f", [](FILE* file) {
+        return write_word_le(file, 0x0102) && write_word_be(file, 0x0304) &&
+               write_dword_le(file, 0x05060708) && write_dword_be(file, 0xF90A0B0C);
+    }));
+    EXPECT_THAT(Lire_fichier(folder / "f"), ElementsAre(2, 1, 3, 4, 8, 7, 6, 5, 0xF9, 10, 11, 12));
+
+    const Fichier file = Ouvrir_en_lecture(folder / "f");
+    u16 word = 0;
+    u32 dword = 0;
+    EXPECT_TRUE(read_word_be(file.get(), word) && word == 0x0201);
+    EXPECT_TRUE(read_word_le(file.get(), word) && word == 0x0403);
+    EXPECT_TRUE(read_dword_be(file.get(), dword) && dword == 0x08070605);
+    EXPECT_FALSE(skip_bytes(file.get(), 5));
+    EXPECT_TRUE(skip_bytes(file.get(), 1));
+    EXPECT_FALSE(read_dword_le(file.get(), dword));
+}
+
+TEST(ByteIo, OpensNothingThatCouldBlock)
+{
+    const Dossier_temporaire folder;
+    mkfifo((folder / "pipe").c_str(), 0600);
+    EXPECT_FALSE(Ouvrir_en_lecture(folder / "pipe"));
+    EXPECT_FALSE(Ouvrir_en_lecture(folder.Chemin()));
+}
+
+TEST(Paths, SplitAtTheLastSlash)
+{
+    EXPECT_EQ(Extraire_chemin("a/b/c.pkm"), "a/b/");
+    EXPECT_EQ(Extraire_chemin("c.pkm"), "c.pkm/");
+    EXPECT_EQ(Extraire_nom_fichier("a/b/"), "");
+    EXPECT_EQ(Extraire_nom_fichier("c.pkm"), "c.pkm");
+    EXPECT_EQ(Joindre_chemin("/", "c"), "/c");
+}
+
+TEST(SafeReplace, AFailedWriteLeavesTheOldFileAndNothingElse)
+{
+    const Dossier_temporaire folder;
+    Ecrire_texte(folder / "f", "old");
+    // The first size fails only when the stream is flushed, the second while it is written.
+    for (const int size : {200, 200'000}) {
+        const Disque_plein full(100);
+        EXPECT_FALSE(Remplacer_par(folder / "f", std::string(size, 'x')));
+    }
+    EXPECT_FALSE(Remplacer_fichier(folder / "f", [](FILE*) { return false; }));
+    EXPECT_EQ(Lire_texte(folder / "f"), "old");
+    EXPECT_THAT(folder.Contenu(), ElementsAre("f"));
+}
+
+TEST(SafeReplace, WritesThroughALinkAndKeepsThePermissions)
+{
+    const Dossier_temporaire folder;
+    Ecrire_texte(folder / "f", "old");
+    fs::permissions(folder / "f", fs::perms(0640));
+    fs::create_symlink("f", folder / "link");
+
+    EXPECT_TRUE(Remplacer_par(folder / "link", "new"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+    EXPECT_EQ(Lire_texte(folder / "f"), "new");
+    EXPECT_EQ(fs::status(folder / "f").permissions(), fs::perms(0640));
+}
+
+TEST(SafeReplace, RefusesWhatIsNotAWritableFile)
+{
+    const Dossier_temporaire folder;
+    Ecrire_texte(folder / "locked", "old");
+    fs::permissions(folder / "locked", fs::perms(0444));
+    fs::create_directory(folder / "folder");
+    fs::create_symlink("loop", folder / "loop");
+
+    for (const char* name : {"locked", "folder", "loop", "missing/f"})
+        EXPECT_FALSE(Remplacer_par(folder / name, "new")) << name;
+    EXPECT_EQ(Lire_texte(folder / "locked"), "old");
+    EXPECT_THAT(folder.Contenu(), ElementsAre("folder", "locked", "loop"));
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "support/files.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+u64 Limiter_taille_des_fichiers(u64 bytes)
+{
+    rlimit limit = {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const u64 previous = std::exchange(limit.rlim_cur, bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return previous;
+}
+
+} // namespace
+
+Dossier_temporaire::Dossier_temporaire()
+    : path(fs::canonical(fs::temp_directory_path()) / "pimbra-test-XXXXXX")
+{
+    if (mkdtemp(path.data()) == nullptr)
+        throw std::runtime_error("cannot make " + path);
+}
+
+Dossier_temporaire::~Dossier_temporaire()
+{
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+std::vector<std::string> Dossier_temporaire::Contenu() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Lire_texte(const std::string& path)
+{
+    std::string text(fs::file_size(path), '\0');
+    std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text));
+    return text;
+}
+
+Octets Lire_fichier(const std::string& path)
+{
+    const std::string text = Lire_texte(path);
+    return {text.begin(), text.end()};
+}
+
+void Ecrire_texte(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+void Ecrire_fichier(const std::string& path, const Octets& content)
+{
+    Ecrire_texte(path, {content.begin(), content.end()});
+}
+
+std::string Fichier_construit(const std::string& name)
+{
+    return DOSSIER_DES_PROGRAMMES "/" + name;
+}
+
+Disque_plein::Disque_plein(u64 bytes) : previous(Limiter_taille_des_fichiers(bytes)) {}
+
+Disque_plein::~Disque_plein()
+{
+    Limiter_taille_des_fichiers(previous);
+}
+
+Resultat_de_commande Lancer_commande(const std::string& command)
+{
+    FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
+    if (pipe == nullptr)
+        throw std::runtime_error("cannot run " + command);
+    std::string output;
+    for (int byte = std::fgetc(pipe); byte != EOF; byte = std::fgetc(pipe))
+        output += static_cast<char>(byte);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}

@@ -1,0 +1,350 @@
+#include "support/stage.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace {
+
+struct Arret_demande {};
+
+std::thread program_thread;
+std::mutex baton;
+std::condition_variable baton_passed;
+bool program_has_turn = false;
+bool stop_requested = false;
+std::optional<int> exit_status;
+std::function<void()> after_each_step;
+
+std::deque<SDL_Event> queue;
+std::function<void()> pending_action;
+int idle_polls_left = 0;
+u32 now = 0;
+SDLMod held_modifiers = KMOD_NONE;
+
+std::vector<u8> flushed;
+int flush_count = 0;
+int modes_to_refuse = 0;
+std::optional<Point> last_warp;
+
+void Donner_la_main(bool to_program)
+{
+    const std::lock_guard lock(baton);
+    program_has_turn = to_program;
+    baton_passed.notify_all();
+}
+
+void Attendre_la_main(bool as_program)
+{
+    std::unique_lock lock(baton);
+    baton_passed.wait(lock, [&] { return program_has_turn == as_program; });
+}
+
+// In the test's thread.
+void Laisser_tourner(int idle)
+{
+    if (exit_status)
+        return;
+    idle_polls_left = idle;
+    Donner_la_main(true);
+    Attendre_la_main(false);
+    if (!exit_status && after_each_step)
+        after_each_step();
+}
+
+// In the program's thread.
+void Attendre_le_test()
+{
+    if (std::this_thread::get_id() != program_thread.get_id())
+        throw std::logic_error("this call waits for the user: make it through Executer");
+    Donner_la_main(false);
+    Attendre_la_main(true);
+    if (stop_requested)
+        throw Arret_demande{};
+    if (pending_action)
+        std::exchange(pending_action, nullptr)();
+}
+
+int Prendre_evenement(SDL_Event* event)
+{
+    *event = queue.front();
+    queue.pop_front();
+    return 1;
+}
+
+SDL_Event Evenement(u8 type)
+{
+    SDL_Event event = {};
+    event.type = type;
+    return event;
+}
+
+const u8* Ligne_de_surface(const SDL_Surface* surface, int y)
+{
+    return static_cast<const u8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+}
+
+} // namespace
+
+// NOLINTBEGIN(bugprone-reserved-identifier): the linker chooses these names.
+extern "C" {
+
+SDL_Surface* __real_SDL_SetVideoMode(int width, int height, int depth, Uint32 flags);
+
+SDL_Surface* __wrap_SDL_SetVideoMode(int width, int height, int depth, Uint32 flags)
+{
+    if (modes_to_refuse > 0) {
+        --modes_to_refuse;
+        return nullptr;
+    }
+    SDL_Surface* surface = __real_SDL_SetVideoMode(width, height, depth, flags);
+    if (surface != nullptr)
+        flushed.assign(static_cast<std::size_t>(surface->w) * surface->h, 0);
+    return surface;
+}
+
+// As SDL's own: a size of 0 stands for the screen's, and a rectangle past the edge is dropped.
+void __wrap_SDL_UpdateRect(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
+{
+    ++flush_count;
+    const Rectangle area = {x, y, w == 0 ? surface->w : static_cast<int>(w),
+                            h == 0 ? surface->h : static_cast<int>(h)};
+    if (Intersection(area, {0, 0, surface->w, surface->h}) != area)
+        return;
+    for (int row = area.Y; row < area.Fin_Y(); ++row)
+        std::memcpy(&flushed[row * surface->w + x], Ligne_de_surface(surface, row) + x,
+                    area.Largeur);
+}
+
+int __wrap_SDL_PollEvent(SDL_Event* event)
+{
+    ++now;
+    while (queue.empty() && idle_polls_left == 0)
+        Attendre_le_test();
+    if (!queue.empty())
+        return Prendre_evenement(event);
+    --idle_polls_left;
+    return 0;
+}
+
+int __wrap_SDL_WaitEvent(SDL_Event* event)
+{
+    while (queue.empty())
+        Attendre_le_test();
+    return Prendre_evenement(event);
+}
+
+int __wrap_SDL_PeepEvents(SDL_Event* event, int /*count*/, SDL_eventaction action, Uint32 mask)
+{
+    const auto found = std::find_if(queue.begin(), queue.end(), [&](const SDL_Event& queued) {
+        return (SDL_EVENTMASK(queued.type) & mask) != 0;
+    });
+    if (found == queue.end())
+        return 0;
+    *event = *found;
+    if (action == SDL_GETEVENT)
+        queue.erase(found);
+    return 1;
+}
+
+void __wrap_SDL_WarpMouse(Uint16 x, Uint16 y)
+{
+    last_warp = {x, y};
+}
+
+SDLMod __wrap_SDL_GetModState()
+{
+    return held_modifiers;
+}
+
+Uint32 __wrap_SDL_GetTicks()
+{
+    return now;
+}
+
+void __wrap_SDL_Delay(Uint32 milliseconds)
+{
+    now += milliseconds;
+}
+}
+// NOLINTEND(bugprone-reserved-identifier)
+
+void Lancer_programme(std::function<int()> program, std::function<void()> check)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    exit_status.reset();
+    stop_requested = false;
+    after_each_step = std::move(check);
+    program_thread = std::thread([program = std::move(program)] {
+        Attendre_la_main(true);
+        try {
+            exit_status = program();
+        } catch (const Arret_demande&) {
+            exit_status = -1;
+            SDL_Quit();
+        }
+        Donner_la_main(false);
+    });
+    Laisser_tourner(PASSES_DE_REPOS);
+}
+
+void Arreter_programme()
+{
+    if (!program_thread.joinable())
+        return;
+    stop_requested = true;
+    Laisser_tourner(0);
+    program_thread.join();
+    queue.clear();
+}
+
+std::optional<int> Statut_de_sortie()
+{
+    return exit_status;
+}
+
+void Envoyer(const std::vector<SDL_Event>& events, int idle)
+{
+    queue.insert(queue.end(), events.begin(), events.end());
+    Laisser_tourner(idle);
+}
+
+void Executer(std::function<void()> action)
+{
+    pending_action = std::move(action);
+    Laisser_tourner(PASSES_DE_REPOS);
+}
+
+void Patienter(int milliseconds)
+{
+    now += milliseconds;
+    Laisser_tourner(PASSES_DE_REPOS);
+}
+
+SDL_Event Evenement_touche(u16 code)
+{
+    SDL_Event event = Evenement(SDL_KEYDOWN);
+    const int symbol = code & TOUCHE_SANS_MODIFICATEURS;
+    const bool shift = (code & TOUCHE_SHIFT) != 0;
+    event.key.keysym.sym = static_cast<SDLKey>(symbol);
+    event.key.keysym.mod =
+        static_cast<SDLMod>((shift ? KMOD_LSHIFT : 0) | (code & TOUCHE_CTRL ? KMOD_LCTRL : 0) |
+                            (code & TOUCHE_ALT ? KMOD_LALT : 0));
+    if (symbol <= SDLK_DELETE)
+        event.key.keysym.unicode = shift ? std::toupper(symbol) : symbol;
+    return event;
+}
+
+SDL_Event Evenement_caractere(char character)
+{
+    const auto code = static_cast<u8>(character);
+    SDL_Event event =
+        Evenement_touche(std::tolower(code) | (std::isupper(code) ? TOUCHE_SHIFT : 0));
+    event.key.keysym.unicode = code;
+    return event;
+}
+
+void Deplacer_souris(Point screen)
+{
+    SDL_Event event = Evenement(SDL_MOUSEMOTION);
+    event.motion.x = screen.X;
+    event.motion.y = screen.Y;
+    Envoyer({event});
+}
+
+void Enfoncer(int button, int idle)
+{
+    SDL_Event event = Evenement(SDL_MOUSEBUTTONDOWN);
+    event.button.button = button;
+    Envoyer({event}, idle);
+}
+
+void Relacher()
+{
+    Envoyer({Evenement(SDL_MOUSEBUTTONUP)});
+}
+
+void Cliquer(Point screen, int button)
+{
+    Glisser({screen}, button);
+}
+
+void Cliquer_bref(Point screen, int button)
+{
+    Deplacer_souris(screen);
+    Enfoncer(button, 0);
+    Relacher();
+}
+
+void Glisser(const std::vector<Point>& screen_path, int button)
+{
+    Deplacer_souris(screen_path.front());
+    Enfoncer(button);
+    std::for_each(screen_path.begin() + 1, screen_path.end(), Deplacer_souris);
+    Relacher();
+}
+
+void Presser(u16 code)
+{
+    Envoyer({Evenement_touche(code)});
+}
+
+void Taper(const std::string& text)
+{
+    for (const char character : text)
+        Envoyer({Evenement_caractere(character)});
+}
+
+void Tenir_modificateurs(SDLMod modifiers)
+{
+    held_modifiers = modifiers;
+}
+
+void Redimensionner(int width, int height)
+{
+    SDL_Event event = Evenement(SDL_VIDEORESIZE);
+    event.resize.w = width;
+    event.resize.h = height;
+    Envoyer({event});
+}
+
+void Demander_fermeture()
+{
+    Envoyer({Evenement(SDL_QUIT)});
+}
+
+void Refuser_modes_video(int count)
+{
+    modes_to_refuse = count;
+}
+
+int Nombre_de_flushs()
+{
+    return flush_count;
+}
+
+std::optional<Point> Pixel_non_flushe()
+{
+    const SDL_Surface* surface = SDL_GetVideoSurface();
+    for (int y = 0; y < surface->h; ++y) {
+        const u8* drawn = Ligne_de_surface(surface, y);
+        const u8* shown = &flushed[static_cast<std::size_t>(y) * surface->w];
+        if (std::memcmp(drawn, shown, surface->w) != 0) {
+            const u8* different = std::mismatch(drawn, drawn + surface->w, shown).first;
+            return Point{static_cast<int>(different - drawn), y};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Point> Derniere_teleportation()
+{
+    return last_warp;
+}

@@ -1,0 +1,70 @@
+// Runs a real program on SDL's dummy video driver and plays the user's part.
+//
+// The program's calls that read events, tell the time and flush the screen are wrapped at link
+// time. It runs in a thread of its own, but never at the same time as the test: each function here
+// lets it go on until it has taken the event and waits for the next one. Between two calls the test
+// may therefore read and write the program's state freely.
+#pragma once
+
+#include "common/geometry.hpp"
+#include "common/key_codes.hpp"
+
+#include <SDL_events.h>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Empty polls that follow an event, as a hand leaves them.
+constexpr int PASSES_DE_REPOS = 2;
+
+// Starts the program, and returns when it first waits for the user. `check` runs after each step.
+void Lancer_programme(std::function<int()> program, std::function<void()> check = {});
+
+// Unwinds a program that has not ended by itself.
+void Arreter_programme();
+
+// The program's exit status, once it has ended.
+std::optional<int> Statut_de_sortie();
+
+// Queues these events all at once, then allows `idle` empty polls.
+void Envoyer(const std::vector<SDL_Event>& events, int idle = PASSES_DE_REPOS);
+
+// Calls the function from the program's thread, so that it may open a window and wait in it.
+void Executer(std::function<void()> action);
+
+// Lets time pass. Time is simulated: each poll takes a millisecond.
+void Patienter(int milliseconds);
+
+SDL_Event Evenement_touche(u16 code);
+SDL_Event Evenement_caractere(char character);
+
+void Deplacer_souris(Point screen);
+void Enfoncer(int button = SDL_BUTTON_LEFT, int idle = PASSES_DE_REPOS);
+void Relacher();
+void Cliquer(Point screen, int button = SDL_BUTTON_LEFT);
+// A click so quick that the program sees the button down for one pass only.
+void Cliquer_bref(Point screen, int button = SDL_BUTTON_LEFT);
+// Presses at the first point, moves through the others and releases at the last.
+void Glisser(const std::vector<Point>& screen_path, int button = SDL_BUTTON_LEFT);
+
+// A key code, such as 'u' or TOUCHE_SHIFT | SDLK_F2.
+void Presser(u16 code);
+void Taper(const std::string& text);
+// The SDL modifiers that are held from now on.
+void Tenir_modificateurs(SDLMod modifiers);
+
+void Redimensionner(int width, int height);
+void Demander_fermeture();
+
+// Makes SDL refuse the next `count` video modes.
+void Refuser_modes_video(int count);
+
+// Calls of SDL_UpdateRect so far.
+int Nombre_de_flushs();
+
+// The first pixel of an 8-bit surface that differs from what has been flushed.
+std::optional<Point> Pixel_non_flushe();
+
+// Where the program last put the system's mouse.
+std::optional<Point> Derniere_teleportation();
