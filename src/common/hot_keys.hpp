@@ -6,11 +6,13 @@
 #include <string_view>
 
 constexpr int NB_TOUCHES = 134;
+constexpr std::size_t LONGUEUR_MAX_INTITULE = 35;
+constexpr std::size_t LONGUEUR_MAX_EXPLICATION = 77;
 
 struct Fiche_touche {
     u16 Numero_commande;            // the number under which pimb.cfg stores it
-    std::string_view Intitule;      // at most 35 characters
-    std::string_view Explication_1; // at most 77 characters
+    std::string_view Intitule;      // the label in the list
+    std::string_view Explication_1; // the two lines of help
     std::string_view Explication_2;
     bool Supprimable;
     u16 Code_touche; // the default key
