@@ -22,7 +22,7 @@ Dessin Dessiner_bande_de_fonte(const Planche& font)
         width += glyphs.back().Largeur + APPROCHE + LARGEUR_MARQUEUR;
     }
 
-    Dessin strip(width, 1 + HAUTEUR_GLYPHE);
+    Dessin strip(width, 1 + COTE_GLYPHE);
     strip.Remplir({0, 0, width, 1}, MARQUEUR);
     int x = LARGEUR_MARQUEUR;
     for (const Dessin& glyph : glyphs) {

@@ -50,8 +50,8 @@ bool Occupe_le_haut(const Dessin& glyph)
 Dessin Tasser(const Dessin& capital)
 {
     constexpr std::array KEPT_ROWS = {0, 2, 3, 4, 6, 7};
-    Dessin squat(capital.Largeur, HAUTEUR_GLYPHE);
-    for (int y = RANGEES_D_ACCENT; y < HAUTEUR_GLYPHE; ++y)
+    Dessin squat(capital.Largeur, COTE_GLYPHE);
+    for (int y = RANGEES_D_ACCENT; y < COTE_GLYPHE; ++y)
         for (int x = 0; x < capital.Largeur; ++x)
             squat(x, y) = capital.Lire(x, KEPT_ROWS[y - RANGEES_D_ACCENT]);
     return squat;
@@ -81,13 +81,13 @@ bool Fonte_connait(const Planche& font, const std::string& character)
 Dessin Glyphe(const Planche& font, const std::string& character, int width)
 {
     if (character == " ")
-        return {width, HAUTEUR_GLYPHE};
+        return {width, COTE_GLYPHE};
     const std::optional<Recette> recipe = Recette_de(character);
     if (!recipe || font.Contient(character))
-        return font.Trouver(character, width, HAUTEUR_GLYPHE);
+        return font.Trouver(character, width, COTE_GLYPHE);
 
-    const Dessin& accent = font.Trouver(recipe->Accent, width, HAUTEUR_GLYPHE);
-    Dessin glyph = font.Trouver(recipe->Lettre, width, HAUTEUR_GLYPHE);
+    const Dessin& accent = font.Trouver(recipe->Accent, width, COTE_GLYPHE);
+    Dessin glyph = font.Trouver(recipe->Lettre, width, COTE_GLYPHE);
     if (Occupe_le_haut(accent) && Occupe_le_haut(glyph))
         glyph = Tasser(glyph);
     glyph.Poser(accent, {});

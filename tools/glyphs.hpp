@@ -1,13 +1,12 @@
 // Finding a character's glyph in a font's sheet, or making it from a letter and an accent.
 #pragma once
 
+#include "core/state/graphics.hpp"
 #include "sheet.hpp"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-constexpr int HAUTEUR_GLYPHE = 8;
 
 // A UTF-8 text cut into its characters.
 std::vector<std::string> Caracteres(std::string_view text);

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int LARGEUR_GLYPHE = 6;
-
 constexpr std::string_view TEXTE = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                    "[\\]_`abcdefghijklmnopqrstuvwxyz{|}Çüéâàçêëèæôûù";
 constexpr std::string_view SOUS_TITRES = "ABCDEFGHIJKLMNOPQRSTUVWXYZ-./0123456789:?";
@@ -15,8 +13,8 @@ constexpr std::string_view TITRES[] = {"ABCDEFGHIJKLMNOPQRSTUV", "WXYZ-./0123456
 
 void Ajouter_glyphe(Octets& output, const Dessin& picture, Point corner)
 {
-    for (int x = 0; x < LARGEUR_GLYPHE; ++x)
-        for (int y = 0; y < HAUTEUR_GLYPHE; ++y)
+    for (int x = 0; x < LARGEUR_GLYPHE_AIDE; ++x)
+        for (int y = 0; y < COTE_GLYPHE; ++y)
             output.push_back(picture.Lire(corner.X + x, corner.Y + y));
 }
 
@@ -24,9 +22,9 @@ void Ajouter_style(Octets& output, const Planche& font, std::string_view charact
                    u8 underline)
 {
     for (const std::string& character : Caracteres(characters)) {
-        Dessin glyph(LARGEUR_GLYPHE, HAUTEUR_GLYPHE, ENCRE_NOIRE);
-        glyph.Remplir({0, HAUTEUR_GLYPHE - 1, LARGEUR_GLYPHE, 1}, underline);
-        glyph.Tamponner(Glyphe(font, character, LARGEUR_GLYPHE), {}, ink);
+        Dessin glyph(LARGEUR_GLYPHE_AIDE, COTE_GLYPHE, ENCRE_NOIRE);
+        glyph.Remplir({0, COTE_GLYPHE - 1, LARGEUR_GLYPHE_AIDE, 1}, underline);
+        glyph.Tamponner(Glyphe(font, character, LARGEUR_GLYPHE_AIDE), {}, ink);
         Ajouter_glyphe(output, glyph, {});
     }
 }
@@ -63,11 +61,11 @@ Octets Compiler_fonte_d_aide(const Planche& text, const Planche& subtitles)
     Ajouter_style(bytes, text, TEXTE, ENCRE_CLAIRE, ENCRE_NOIRE);
     Ajouter_style(bytes, subtitles, SOUS_TITRES, ENCRE_BLANCHE, ENCRE_FONCEE);
     for (const std::string_view batch : TITRES)
-        for (const int top : {0, HAUTEUR_GLYPHE})
+        for (const int top : {0, COTE_GLYPHE})
             for (const std::string& character : Caracteres(batch)) {
-                const Dessin letter = Lettre_de_titre(Glyphe(text, character, LARGEUR_GLYPHE));
+                const Dessin letter = Lettre_de_titre(Glyphe(text, character, LARGEUR_GLYPHE_AIDE));
                 Ajouter_glyphe(bytes, letter, {0, top});
-                Ajouter_glyphe(bytes, letter, {LARGEUR_GLYPHE, top});
+                Ajouter_glyphe(bytes, letter, {LARGEUR_GLYPHE_AIDE, top});
             }
     return bytes;
 }

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int LARGEUR_GLYPHE = 8;
-
 // Sixteen glyphs a line. A space marks one that the program never prints; the two daggers stand
 // in the place of box-drawing crosses because the program prints those for them.
 constexpr std::string_view PAGE_850 = "   ♥   •        "
@@ -32,7 +30,7 @@ Octets Compiler_fonte_d_interface(const Planche& font, const Planche& fallback)
     Octets bytes;
     for (const std::string& character : Caracteres(PAGE_850)) {
         const Planche& source = Fonte_connait(font, character) ? font : fallback;
-        Ajouter_en_bits(bytes, Glyphe(source, character, LARGEUR_GLYPHE), 1);
+        Ajouter_en_bits(bytes, Glyphe(source, character, COTE_GLYPHE), 1);
     }
     return bytes;
 }

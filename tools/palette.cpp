@@ -1,9 +1,10 @@
 #include "palette.hpp"
 
+#include "core/state/palette.hpp"
+
 namespace {
 
 constexpr int NB_COMPOSANTES = 3;
-constexpr int COMPOSANTE_MAXIMALE = 63;
 
 } // namespace
 
@@ -21,7 +22,7 @@ Octets Compiler_palette(const std::filesystem::path& file)
         const int span = entry - previous;
         for (int component = 0; component < NB_COMPOSANTES; ++component) {
             const int from = palette.Lire(component, previous);
-            const int to = line.Nombre(1 + component, COMPOSANTE_MAXIMALE);
+            const int to = line.Nombre(1 + component, COMPOSANTE_MAX);
             for (int step = 1; step <= span; ++step)
                 palette(component, previous + step) =
                     static_cast<u8>((from * (span - step) + to * step + span / 2) / span);

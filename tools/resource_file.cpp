@@ -1,5 +1,6 @@
 #include "resource_file.hpp"
 
+#include "core/state/graphics.hpp"
 #include "help_font.hpp"
 #include "interface_font.hpp"
 #include "palette.hpp"
@@ -7,16 +8,6 @@
 #include "toolbar.hpp"
 
 namespace {
-
-constexpr int COTE_ICONE = 14;
-constexpr int COTE_CURSEUR = 15;
-constexpr int COTE_DRIVE = 7;
-constexpr int COTE_PINCEAU = 16;
-constexpr int NB_PINCEAUX = 48;
-constexpr int COTE_TRAME = 16;
-constexpr int NB_TRAMES = 12;
-constexpr int LARGEUR_LOGO = 231;
-constexpr int HAUTEUR_LOGO = 56;
 
 using Noms = std::initializer_list<const char*>;
 
@@ -36,10 +27,10 @@ void Ajouter_sprites(Octets& output, const Planche& sheet, Noms names, int side)
 
 void Ajouter_pinceaux(Octets& output, const Planche& sheet)
 {
-    for (const Dessin& shape : sheet.Tous(NB_PINCEAUX)) {
-        if (shape.Largeur > COTE_PINCEAU || shape.Hauteur > COTE_PINCEAU)
+    for (const Dessin& shape : sheet.Tous(NB_SPRITES_PINCEAU)) {
+        if (shape.Largeur > COTE_SPRITE_PINCEAU || shape.Hauteur > COTE_SPRITE_PINCEAU)
             Refuser_taille(shape, "a paintbrush is at most 16 x 16");
-        Dessin cell(COTE_PINCEAU, COTE_PINCEAU);
+        Dessin cell(COTE_SPRITE_PINCEAU, COTE_SPRITE_PINCEAU);
         cell.Poser(shape, {});
         Ajouter(output, cell.Pixels);
     }
@@ -47,7 +38,7 @@ void Ajouter_pinceaux(Octets& output, const Planche& sheet)
 
 void Ajouter_trames(Octets& output, const Planche& sheet)
 {
-    for (const Dessin& tile : sheet.Tous(NB_TRAMES)) {
+    for (const Dessin& tile : sheet.Tous(NB_TRAMES_PREDEFINIES)) {
         if (tile.Pixels.empty() || COTE_TRAME % tile.Largeur != 0 || COTE_TRAME % tile.Hauteur != 0)
             Refuser_taille(tile, "the sides of a sieve must divide 16");
         Dessin pattern(COTE_TRAME, COTE_TRAME);
@@ -73,15 +64,15 @@ Octets Compiler_DAT(const std::filesystem::path& assets)
 {
     const Planche icons(assets / "toolbar.txt");
     const Planche logo(assets / "logo.txt");
-    const std::string settings = Lire_texte(assets / "default_settings.ini");
+    const std::string settings = Lire_source(assets / "default_settings.ini");
 
     Octets bytes = Compiler_palette(assets / "palette.txt");
     Ajouter(bytes, Dessiner_barre_d_outils(icons).Pixels);
-    Ajouter_sprites(bytes, Planche(assets / "modes.txt"), EFFETS, COTE_ICONE);
-    Ajouter_sprites(bytes, Planche(assets / "cursors.txt"), CURSEURS, COTE_CURSEUR);
-    Ajouter_sprites(bytes, icons, VARIANTES, COTE_ICONE);
+    Ajouter_sprites(bytes, Planche(assets / "modes.txt"), EFFETS, COTE_SPRITE_MENU);
+    Ajouter_sprites(bytes, Planche(assets / "cursors.txt"), CURSEURS, COTE_SPRITE_CURSEUR);
+    Ajouter_sprites(bytes, icons, VARIANTES, COTE_SPRITE_MENU);
     Ajouter_pinceaux(bytes, Planche(assets / "paintbrushes.txt"));
-    Ajouter_sprites(bytes, Planche(assets / "drives.txt"), DRIVES, COTE_DRIVE);
+    Ajouter_sprites(bytes, Planche(assets / "drives.txt"), DRIVES, COTE_SPRITE_DRIVE);
     Ajouter(bytes, logo.Trouver("logo", LARGEUR_LOGO, HAUTEUR_LOGO).Pixels);
     Ajouter_trames(bytes, Planche(assets / "sieves.txt"));
     Ajouter_fontes(bytes, assets / "fonts");

@@ -30,7 +30,7 @@ int Ligne_de_source::Nombre(std::size_t index, int maximum) const
     return value;
 }
 
-std::string Lire_texte(const std::filesystem::path& file)
+std::string Lire_source(const std::filesystem::path& file)
 {
     std::ifstream input(file, std::ios::binary);
     if (!input)
@@ -41,7 +41,7 @@ std::string Lire_texte(const std::filesystem::path& file)
 std::vector<Ligne_de_source> Lire_lignes(const std::filesystem::path& file)
 {
     std::vector<Ligne_de_source> lines;
-    std::istringstream input(Lire_texte(file));
+    std::istringstream input(Lire_source(file));
     int number = 0;
     for (std::string text; std::getline(input, text);) {
         std::istringstream words(text);

@@ -24,7 +24,7 @@ struct Ligne_de_source {
     int Nombre(std::size_t index, int maximum) const;
 };
 
-std::string Lire_texte(const std::filesystem::path& file);
+std::string Lire_source(const std::filesystem::path& file);
 
 // The file's lines, without the blank ones and those that begin with ';'.
 std::vector<Ligne_de_source> Lire_lignes(const std::filesystem::path& file);

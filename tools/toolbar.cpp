@@ -1,12 +1,13 @@
 #include "toolbar.hpp"
 
+#include "core/state/graphics.hpp"
 #include "core/ui/toolbar_layout.hpp"
+
+#include <cstdlib>
 
 namespace {
 
-constexpr int LARGEUR_BARRE = 254;
-constexpr int HAUTEUR_BARRE = 44;
-constexpr Rectangle LIGNE_D_ETAT = {17, 35, LARGEUR_BARRE - 17, 9};
+constexpr Rectangle LIGNE_D_ETAT = {17, 35, LARGEUR_MENU - 17, 9};
 constexpr Rectangle ENTRETOISES[] = {{102, 1, 3, 33}, {157, 1, 3, 33}, {233, 1, 3, 33}};
 constexpr Couleurs_de_relief RELIEF = {ENCRE_BLANCHE, ENCRE_FONCEE, ENCRE_CLAIRE};
 
@@ -77,7 +78,7 @@ void Poser_icone(Dessin& toolbar, const Planche& icons, Icone entry)
 
 Dessin Dessiner_barre_d_outils(const Planche& icons)
 {
-    Dessin toolbar(LARGEUR_BARRE, HAUTEUR_BARRE, ENCRE_NOIRE);
+    Dessin toolbar(LARGEUR_MENU, HAUTEUR_MENU, ENCRE_NOIRE);
     toolbar.Remplir(LIGNE_D_ETAT, ENCRE_CLAIRE);
     for (const Rectangle spacer : ENTRETOISES)
         toolbar.Remplir(spacer, ENCRE_FONCEE);
