@@ -1,0 +1,6 @@
+#include "keytool/program.hpp"
+
+int main()
+{
+    return vostel::Programme();
+}

@@ -1,0 +1,156 @@
+#include "keytool/key_list.hpp"
+#include "keytool/vostel_stage.hpp"
+
+#include <gmock/gmock.h>
+#include <map>
+#include <unistd.h>
+
+using namespace vostel;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+const Octets ANCIEN_EN_TETE = {'C', 'F', 'G', 2, 0, 96, 5};
+
+Octets Joindre(std::initializer_list<Octets> parts)
+{
+    Octets whole;
+    for (const Octets& part : parts)
+        whole.insert(whole.end(), part.begin(), part.end());
+    return whole;
+}
+
+Octets Mot(std::size_t value)
+{
+    return {static_cast<u8>(value), static_cast<u8>(value >> 8)};
+}
+
+Octets Chunk(u8 type, const Octets& data = {})
+{
+    return Joindre({{type}, Mot(data.size()), data});
+}
+
+Octets Fiche(u16 command, u16 key)
+{
+    return Joindre({Mot(command), Mot(key), Mot(0x00FF)});
+}
+
+// The default keys, but for the commands given.
+Octets Chunk_de_touches(const std::map<u16, u16>& changed)
+{
+    Octets records;
+    for (const Fiche_touche& record : ConfigTouche) {
+        const u16 command = record.Numero_commande;
+        const u16 key = changed.contains(command) ? changed.at(command) : record.Code_touche;
+        records = Joindre({records, Fiche(command, key)});
+    }
+    return Chunk(0, records);
+}
+
+TEST_F(Vostel, RewritesTheKeysAndCarriesTheOtherChunksOver)
+{
+    const Octets shade(300, 0xA5);
+    testing::internal::CaptureStdout();
+    Lancer_sur(
+        Joindre({CFG_VIDE, Chunk(9, {1, 2}), Chunk(0, Fiche(0, 'h')), Chunk(2, shade),
+                 Chunk(0, Joindre({Fiche(134, 'v'), Fiche(124, 'j'), {7}})), Chunk(9, {3})}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "9      A 2\n0      F 6\n2     18 300\n0    147 13\n9    157 1\n");
+
+    Presser_tour_a_tour({SDLK_DOWN, SDLK_RETURN, TOUCHE_ALT | 'k', SDLK_ESCAPE, SDLK_RETURN});
+    EXPECT_EQ(Statut_de_sortie(), 0);
+    EXPECT_EQ(Lire_fichier("pimb.cfg"),
+              Joindre({CFG_VIDE, Chunk_de_touches({{1, TOUCHE_ALT | 'k'}, {124, 'j'}}), Chunk(1),
+                       Chunk(2, shade), Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8),
+                       Chunk(9, {3})}));
+}
+
+TEST_F(Vostel, ConvertsTheKeysOfAnOldFile)
+{
+    Lancer_sur(Joindre(
+        {ANCIEN_EN_TETE, Chunk(0, Joindre({Fiche(0, 0x225), Fiche(4, 0x0FF), Fiche(5, 0x0FF)}))}));
+    Presser_tour_a_tour({SDLK_ESCAPE, SDLK_RETURN});
+    ASSERT_EQ(Statut_de_sortie(), 0);
+
+    const Octets expected = Joindre(
+        {CFG_VIDE,
+         Chunk_de_touches({{0, TOUCHE_CTRL | 'k'}, {4, TOUCHE_SUPPRIMEE}, {5, TOUCHE_SUPPRIMEE}})});
+    Octets saved = Lire_fichier("pimb.cfg");
+    saved.resize(expected.size());
+    EXPECT_EQ(saved, expected);
+}
+
+TEST_F(Vostel, FlagsTheDuplicatesOfTheFile)
+{
+    Lancer_sur(Joindre({CFG_VIDE, Chunk(0, Fiche(0, SDLK_DOWN))}));
+    EXPECT_TRUE(Erreur[0] && Erreur[1]);
+}
+
+TEST_F(Vostel, ReportsAFileThatItCannotUseAndLeavesItAlone)
+{
+    const auto expect_failure = [](std::string_view message) {
+        EXPECT_TRUE(Texte_visible(MESSAGE, message)) << message;
+        Presser(SDLK_RETURN);
+        EXPECT_EQ(Statut_de_sortie(), 1);
+    };
+    Lancer();
+    expect_failure("pimb.cfg is missing! Please run the");
+    EXPECT_THAT(folder.Contenu(), ElementsAre("8pxfont.png"));
+
+    const std::pair<Octets, const char*> cases[] = {
+        {{}, "pimb.cfg is empty. Please run the main"},
+        {{'C', 'F', 'G', 2, 0, 97}, "File pimb.cfg invalid."},
+        {Joindre({CFG_VIDE, Chunk(1), Chunk(10)}), "File pimb.cfg invalid."},
+        {Joindre({CFG_VIDE, {0, 6}}), "File pimb.cfg invalid."},
+        {Joindre({CFG_VIDE, {0, 6, 0, 1, 2, 3, 4, 5}}), "File pimb.cfg invalid."},
+    };
+    for (const auto& [cfg, message] : cases) {
+        SCOPED_TRACE(testing::PrintToString(cfg));
+        Lancer_sur(cfg);
+        expect_failure(message);
+        EXPECT_EQ(Lire_fichier("pimb.cfg"), cfg);
+    }
+}
+
+TEST_F(Vostel, KeepsTheOldFileWhenTheDiskIsFull)
+{
+    const Octets cfg = Joindre({CFG_VIDE, Chunk(2, Octets(8209, 1))});
+    Lancer_sur(cfg);
+    Presser_tour_a_tour({SDLK_RETURN, 'k', SDLK_ESCAPE});
+    {
+        const Disque_plein full(cfg.size());
+        Presser(SDLK_RETURN);
+    }
+    ASSERT_FALSE(Statut_de_sortie());
+    EXPECT_TRUE(Texte_visible(MESSAGE, "Error while writing pimb.cfg."));
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(Statut_de_sortie(), 1);
+    EXPECT_EQ(Lire_fichier("pimb.cfg"), cfg);
+    EXPECT_THAT(folder.Contenu(), ElementsAre("8pxfont.png", "pimb.cfg"));
+}
+
+TEST_F(Vostel, SaysWhyItCannotStart)
+{
+    const auto expect_refusal = [](const char* reason) {
+        testing::internal::CaptureStdout();
+        Lancer();
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr(reason));
+        EXPECT_EQ(Statut_de_sortie(), 1);
+    };
+    Refuser_modes_video(1);
+    expect_refusal("The window cannot be opened");
+
+    std::filesystem::remove("8pxfont.png");
+    expect_refusal("8pxfont.png");
+
+    // Root may write anywhere, so root takes another user's identity.
+    constexpr uid_t nobody = 65534;
+    const uid_t user = getuid();
+    std::filesystem::permissions(".", std::filesystem::perms(0555));
+    ASSERT_EQ(setreuid(user == 0 ? nobody : user, -1), 0);
+    expect_refusal("read-only drive");
+    ASSERT_EQ(setreuid(user, -1), 0);
+}
+
+} // namespace
