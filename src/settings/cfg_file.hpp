@@ -1,7 +1,7 @@
 // pimb.cfg: the shortcuts, the ratings of the video modes and the settings of the drawing modes.
 #pragma once
 
-// Sets everything that the file holds to its built-in default.
+// Sets the shortcuts and the settings of the drawing modes to their built-in defaults.
 void Config_par_defaut();
 
 // Lays the file over the current state; unless `all`, only the ratings of the video modes.

@@ -1,0 +1,247 @@
+#include "settings/cfg_file.hpp"
+
+#include "common/cfg_layout.hpp"
+#include "core/state/shortcuts.hpp"
+#include "core/ui/toolbar.hpp"
+#include "drawing/gradient_techniques.hpp"
+#include "drawing/shade_tables.hpp"
+#include "settings/settings_folder.hpp"
+#include "settings/shortcut_slots.hpp"
+
+#include <random>
+#include <set>
+
+using testing::ElementsAre;
+
+namespace {
+
+const Octets EN_TETE = {'C', 'F', 'G', 2, 0, 97, 0};
+
+Octets operator+(Octets first, const Octets& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Octets Chunk(u8 number, const Octets& data)
+{
+    return Octets{number, static_cast<u8>(data.size()), static_cast<u8>(data.size() >> 8)} + data;
+}
+
+// Everything that the file holds or that follows from it.
+auto Etat()
+{
+    std::vector<int> keys_and_ratings;
+    for (int record = 0; record < NB_TOUCHES; ++record)
+        keys_and_ratings.push_back(Raccourci_de_la_touche(record));
+    for (const Fiche_mode_video& mode : Mode_video)
+        keys_and_ratings.push_back(mode.Etat);
+    return std::tuple(keys_and_ratings, Shade_Actuel, Shade_Liste, Shade_Table_gauche,
+                      Shade_Table_droite, Mask, Stencil, Degrade_Courant, Degrade_Tableau,
+                      Degrade_Borne_Superieure, Traiter_degrade, Smooth_Matrice, Exclude_color,
+                      Quick_shade_Step, Quick_shade_Loop, Snap_Largeur, Snap_Hauteur,
+                      Snap_Decalage_X, Snap_Decalage_Y);
+}
+
+void Tout_modifier()
+{
+    for (int record = 0; record < NB_TOUCHES; ++record)
+        Raccourci_de_la_touche(record) = static_cast<u16>(0x1200 + record);
+    Mode_video[1].Etat = ETAT_MODE_MARQUE;
+    Mode_video[2].Etat = ETAT_MODE_NON_SUPPORTE;
+    Shade_Actuel = 7;
+    Shade_Liste[7] = {{9, 8, 7, CASE_DESACTIVEE | 6, CASE_VIDE}, 2, MODE_SHADE_LOOP};
+    Calculer_tables_de_shade();
+    Degrade_Courant = 15;
+    Degrade_Tableau[15] = {10, 200, 1, MELANGE_MAX, DEGRADE_DE_TRAMES_ETENDUES};
+    Degrade_Charger_infos_du_tableau(15);
+    Mask[255] = 1;
+    Stencil[254] = 0;
+    Exclude_color[253] = 1;
+    Smooth_Matrice = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Quick_shade_Step = 200;
+    Quick_shade_Loop = MODE_SHADE_NO_SAT;
+    Snap_Largeur = 80;
+    Snap_Hauteur = 11;
+    Snap_Decalage_X = 79;
+    Snap_Decalage_Y = 3;
+}
+
+class CfgFile : public Dossier_de_reglages {
+protected:
+    CfgFile() { Config_par_defaut(); }
+
+    int Charger(const Octets& content, bool all = true)
+    {
+        Ecrire_fichier(path, content);
+        return Charger_CFG(all);
+    }
+
+    Octets Sauver()
+    {
+        EXPECT_EQ(Sauver_CFG(), SUCCES);
+        return Lire_fichier(path);
+    }
+
+    const std::string path = folder / "pimb.cfg";
+};
+
+TEST_F(CfgFile, TheDefaultsGiveEveryHotKeyAPlaceOfItsOwn)
+{
+    std::set<const u16*> places;
+    for (int record = 0; record < NB_TOUCHES; ++record)
+        places.insert(&Raccourci_de_la_touche(record));
+    EXPECT_EQ(places.size(), NB_TOUCHES);
+    EXPECT_THAT(Config_Touche, testing::Each(testing::Ne(0)));
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_UP], SDLK_UP);
+    EXPECT_EQ(Config_Touche[SPECIAL_ENLARGE_PAINTBRUSH], '.');
+    EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_gauche, 'u');
+    EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_droite, TOUCHE_SHIFT | 'u');
+    EXPECT_EQ(Bouton[BOUTON_QUIT].Raccourci_droite, SANS_RACCOURCI);
+}
+
+TEST_F(CfgFile, TheDefaultShadeWalksSevenSeparateRamps)
+{
+    for (int colour = 0; colour < NB_COULEURS; ++colour) {
+        const bool moves = colour >= 16 && colour < 128 && colour % 16 != 15;
+        EXPECT_EQ(Shade_Table_gauche[colour], moves ? colour + 1 : colour);
+    }
+}
+
+TEST_F(CfgFile, EverySettingSurvivesARoundTrip)
+{
+    const auto defaults = Etat();
+    Tout_modifier();
+    const auto modified = Etat();
+    Sauver();
+    Reinitialiser_modes();
+    Config_par_defaut();
+    EXPECT_TRUE(Etat() == defaults);
+    EXPECT_EQ(Charger_CFG(true), SUCCES);
+    EXPECT_TRUE(Etat() == modified);
+}
+
+TEST_F(CfgFile, WritesTheTenChunksInTheirLayout)
+{
+    Tout_modifier();
+    const Octets file = Sauver();
+    const std::pair<std::size_t, Octets> sizes_and_endings[] = {
+        {804, {122, 0, 133, 0x12, 0xFF, 0}},
+        {10, {0, 0x40, 1, 200, 0, 3, 0x80, 2, 0xE0, 1}},
+        {8209, {0, 0, 2, MODE_SHADE_LOOP}},
+        {256, {0, 0, 1}},
+        {256, {1, 0, 1}},
+        {225, {10, 200, 1, 0, 0, 0, 255, 0, 0, 0, 2, 0, 0, 0}},
+        {9, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {256, {1, 0, 0}},
+        {2, {200, MODE_SHADE_NO_SAT}},
+        {8, {80, 0, 11, 0, 79, 0, 3, 0}}};
+    Octets expected = EN_TETE;
+    u8 number = 0;
+    for (const auto& [size, ending] : sizes_and_endings) {
+        const std::size_t data = expected.size() + 3;
+        ASSERT_LE(data + size, file.size());
+        const Octets beginning(&file[data], &file[data + size - ending.size()]);
+        expected = expected + Chunk(number++, beginning + ending);
+    }
+    EXPECT_EQ(file, expected);
+}
+
+TEST_F(CfgFile, WhatIsRefusedOrEmptyChangesNothing)
+{
+    const auto defaults = Etat();
+    EXPECT_EQ(Charger_CFG(true), ERREUR_CFG_ABSENT);
+    const auto gradients = [](u8 current, const Octets& mix) {
+        return EN_TETE + Chunk(CHUNK_DEGRADES, Octets{current} + Octets(6) + mix + Octets(214));
+    };
+    const std::tuple<const char*, Octets, int> cases[] = {
+        {"header alone", EN_TETE, SUCCES},
+        {"absent chunks", EN_TETE + Chunk(CHUNK_SHADE, {}) + Chunk(CHUNK_GRILLE, {}), SUCCES},
+        {"unknown mode", EN_TETE + Chunk(CHUNK_MODES_VIDEO, {3, 1, 1, 1, 1}), SUCCES},
+        {"short header", {'C', 'F', 'G', 2, 0, 97}, ERREUR_CFG_CORROMPU},
+        {"signature", {'C', 'F', 'H', 2, 0, 97, 0}, ERREUR_CFG_CORROMPU},
+        {"version", {'C', 'F', 'G', 2, 0, 97, 1}, ERREUR_CFG_AUTRE_VERSION},
+        {"chunk type", EN_TETE + Chunk(NB_CHUNKS, {}), ERREUR_CFG_CORROMPU},
+        {"short size", EN_TETE + Octets{CHUNK_MASK, 0}, ERREUR_CFG_CORROMPU},
+        {"short key", EN_TETE + Octets{CHUNK_TOUCHES, 6, 0, 0, 0, 'a', 0}, ERREUR_CFG_CORROMPU},
+        {"shade 8", EN_TETE + Chunk(CHUNK_SHADE, Octets(8209, 8)), ERREUR_CFG_CORROMPU},
+        {"gradient 16", gradients(16, {0, 0, 0, 0}), ERREUR_CFG_CORROMPU},
+        {"mix 256", gradients(0, {0, 1, 0, 0}), ERREUR_CFG_CORROMPU},
+        {"mix -1", gradients(0, {255, 255, 255, 255}), ERREUR_CFG_CORROMPU},
+        {"grid 0", EN_TETE + Chunk(CHUNK_GRILLE, Octets(8)), ERREUR_CFG_CORROMPU},
+        {"grid 81", EN_TETE + Chunk(CHUNK_GRILLE, {8, 0, 81, 0, 0, 0, 0, 0}), ERREUR_CFG_CORROMPU}};
+    for (const auto& [name, content, result] : cases) {
+        EXPECT_EQ(Charger(content), result) << name;
+        EXPECT_TRUE(Etat() == defaults) << name;
+    }
+}
+
+TEST_F(CfgFile, AFixedChunkIgnoresItsSizeAndAFaultKeepsWhatCameBefore)
+{
+    const Octets quick_shade = {CHUNK_QUICK_SHADE, 1, 0, 5, MODE_SHADE_LOOP};
+    const Octets keys = Chunk(CHUNK_TOUCHES, {102, 0, 'k', 0, 0, 0, 134, 0, 'j', 0, 0, 0});
+    EXPECT_EQ(Charger(EN_TETE + quick_shade + keys), ERREUR_CFG_CORROMPU);
+    EXPECT_EQ(Quick_shade_Loop, MODE_SHADE_LOOP);
+    EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_gauche, 'k');
+}
+
+TEST_F(CfgFile, ConvertsTheKeysOfTheOlderVersion)
+{
+    const Octets keys = Chunk(CHUNK_TOUCHES, {102, 0, 0x1E, 0, 0, 0, 103, 0, 0xFF, 0, 0, 0});
+    EXPECT_EQ(Charger(Octets{'C', 'F', 'G', 2, 0, 96, 5} + keys), SUCCES);
+    EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_gauche, 'a');
+    EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_droite, SANS_RACCOURCI);
+}
+
+TEST_F(CfgFile, ARemovedKeyMatchesNoKeyAndStaysRemoved)
+{
+    Octets file = Sauver();
+    constexpr int first_key = 12;
+    file[first_key] = 0xFF;
+    file[first_key + 1] = 0;
+    EXPECT_EQ(Charger(file), SUCCES);
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_UP], SANS_RACCOURCI);
+    EXPECT_EQ(Sauver(), file);
+}
+
+TEST_F(CfgFile, AReloadTakesOnlyTheRatingsOfFullScreenModes)
+{
+    const Octets file = EN_TETE + Chunk(CHUNK_TOUCHES, Octets(6, 200)) +
+                        Chunk(CHUNK_MASK, Octets(256, 1)) +
+                        Chunk(CHUNK_MODES_VIDEO, {0xFE, 0x80, 2, 0xE0, 1});
+    EXPECT_EQ(Charger(file, false), SUCCES);
+    EXPECT_EQ(Mask[0], 0);
+    EXPECT_EQ(Mode_video[MODE_FENETRE].Etat, ETAT_MODE_FIXE);
+    EXPECT_EQ(Mode_video[2].Etat, ETAT_MODE_IMPARFAIT);
+}
+
+TEST_F(CfgFile, NoDamageLeavesAnIndexOrADivisorOutOfRange)
+{
+    Traiter_pixel_de_degrade = [](int, int, u8) {};
+    std::mt19937 random(1);
+    for (int round = 0; round < 400; ++round) {
+        Octets data(random() % 300);
+        for (u8& byte : data)
+            byte = random() % 4 == 0 ? static_cast<u8>(random() % (round + 1)) : 0;
+        const Octets padding(round % 3 == 0 ? 0 : 8209);
+        Charger(EN_TETE + Chunk(round % NB_CHUNKS, data) + padding);
+        Calculer_tables_de_shade();
+        Degrade_Charger_infos_du_tableau(Degrade_Courant);
+        Traiter_degrade(1, 0, 0);
+        ASSERT_GT(Snap_Largeur * Snap_Hauteur, 0);
+    }
+}
+
+TEST_F(CfgFile, AFailedWriteKeepsThePreviousFile)
+{
+    const Octets previous = Sauver();
+    Snap_Largeur = 5;
+    for (const u64 room : {u64{0}, u64{5000}, u64{previous.size() - 1}}) {
+        const Disque_plein full(room);
+        EXPECT_EQ(Sauver_CFG(), ERREUR_SAUVEGARDE_CONFIG);
+    }
+    EXPECT_EQ(Lire_fichier(path), previous);
+    EXPECT_THAT(folder.Contenu(), ElementsAre("pimb.cfg"));
+}
+
+} // namespace
