@@ -1,0 +1,57 @@
+#include "picture_files/colour_reduction.hpp"
+
+#include "picture_files/error_diffusion.hpp"
+#include "picture_files/hue_groups.hpp"
+
+#include <new>
+
+namespace {
+
+// Bits of red, green and blue. Each cube takes half the memory of the one before.
+constexpr Triplet PRECISIONS[] = {{6, 6, 5}, {5, 6, 5}, {5, 5, 5}, {5, 5, 4}, {4, 5, 4},
+                                  {4, 4, 4}, {4, 4, 3}, {3, 4, 3}, {3, 3, 3}, {3, 3, 2}};
+
+Table_occurences TO_Compter_occurences(const u8* rgb, std::size_t pixels, Triplet precision)
+{
+    Table_occurences counts(precision);
+    for (; pixels > 0; --pixels, rgb += NB_AXES)
+        ++counts[counts.Cellule_de({rgb[AXE_ROUGE], rgb[AXE_VERT], rgb[AXE_BLEU]})];
+    return counts;
+}
+
+// Fills the first entries of the palette, and returns the table that leads to them.
+Table_conversion Optimiser_palette(const u8* rgb, std::size_t pixels, Fiche_palette& palette,
+                                   Triplet precision)
+{
+    const Liste_clusters clusters =
+        CS_Trier_par_chrominance(CS_Generer(TO_Compter_occurences(rgb, pixels, precision)));
+    Table_conversion table(precision);
+    for (std::size_t index = 0; index < clusters.size(); ++index) {
+        palette[index] = clusters[index].Moyenne;
+        Pour_chaque_cellule(clusters[index].Domaine,
+                            [&](Triplet cell) { table[cell] = static_cast<u8>(index); });
+    }
+    return table;
+}
+
+} // namespace
+
+bool Convert_bitmap_24B_to_256(u8* indexed, const u8* rgb, int width, int height,
+                               Fiche_palette& palette)
+{
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    if (pixels == 0)
+        return true;
+    for (const Triplet& precision : PRECISIONS) {
+        try {
+            Fiche_palette reduced = palette;
+            const Table_conversion table = Optimiser_palette(rgb, pixels, reduced, precision);
+            Convert_bitmap_24B_to_256_Floyd_Steinberg(indexed, rgb, width, height, reduced, table);
+            palette = reduced;
+            return true;
+        } catch (const std::bad_alloc&) {
+            // A coarser cube may still fit.
+        }
+    }
+    return false;
+}

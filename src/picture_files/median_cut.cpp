@@ -1,0 +1,98 @@
+#include "picture_files/median_cut.hpp"
+
+#include <algorithm>
+
+namespace {
+
+// What each component contributes to brightness, in thousandths.
+constexpr Triplet POIDS = {299, 587, 114};
+
+// The cluster that owns `domain`, whose pixels all lie within `bounds`.
+Cluster Cluster_Analyser(const Table_occurences& counts, const Boite& domain, const Boite& bounds)
+{
+    i64 pixels = 0;
+    std::array<i64, NB_AXES> sums{};
+    Boite occupied = {bounds.Max, bounds.Min};
+    Pour_chaque_cellule(bounds, [&](Triplet cell) {
+        const i64 count = counts[cell];
+        if (count == 0)
+            return;
+        pixels += count;
+        for (int axis = 0; axis < NB_AXES; ++axis) {
+            sums[axis] += cell[axis] * count;
+            occupied.Min[axis] = std::min(occupied.Min[axis], cell[axis]);
+            occupied.Max[axis] = std::max(occupied.Max[axis], cell[axis]);
+        }
+    });
+    const auto mean = [&](int axis) {
+        return static_cast<u8>((sums[axis] << counts.Bits_perdus(axis)) / pixels);
+    };
+    return {pixels, domain, occupied, {mean(AXE_ROUGE), mean(AXE_VERT), mean(AXE_BLEU)}};
+}
+
+// The axis along which the box looks longest; on a tie green, then red.
+int Axe_de_coupe(const Table_occurences& counts, const Boite& bounds)
+{
+    const auto extent = [&](int axis) {
+        return ((bounds.Max[axis] - bounds.Min[axis]) << counts.Bits_perdus(axis)) * POIDS[axis];
+    };
+    return std::max({AXE_VERT, AXE_ROUGE, AXE_BLEU},
+                    [&](int a, int b) { return extent(a) < extent(b); });
+}
+
+// The slice in which the running count reaches half of the pixels. It begins the upper half, so
+// it is never the first.
+int Tranche_mediane(const Table_occurences& counts, const Cluster& cluster, int axis)
+{
+    Boite slice = cluster.Bornes;
+    i64 pixels = 0;
+    for (int position = slice.Min[axis];; ++position) {
+        slice.Min[axis] = slice.Max[axis] = position;
+        Pour_chaque_cellule(slice, [&](Triplet cell) { pixels += counts[cell]; });
+        if (pixels >= cluster.Occurences / 2)
+            return std::max(position, cluster.Bornes.Min[axis] + 1);
+    }
+}
+
+std::array<Cluster, 2> Cluster_Split(const Table_occurences& counts, const Cluster& cluster)
+{
+    const int axis = Axe_de_coupe(counts, cluster.Bornes);
+    const int cut = Tranche_mediane(counts, cluster, axis);
+    Cluster lower = cluster;
+    Cluster upper = cluster;
+    lower.Domaine.Max[axis] = lower.Bornes.Max[axis] = cut - 1;
+    upper.Domaine.Min[axis] = upper.Bornes.Min[axis] = cut;
+    return {Cluster_Analyser(counts, lower.Domaine, lower.Bornes),
+            Cluster_Analyser(counts, upper.Domaine, upper.Bornes)};
+}
+
+// Inserts after every cluster that has as many pixels or more.
+void CS_Set(Liste_clusters& clusters, const Cluster& cluster)
+{
+    const auto smaller = [&](const Cluster& other) {
+        return other.Occurences < cluster.Occurences;
+    };
+    clusters.insert(std::find_if(clusters.begin(), clusters.end(), smaller), cluster);
+}
+
+bool Est_divisible(const Cluster& cluster)
+{
+    return cluster.Bornes.Min != cluster.Bornes.Max;
+}
+
+} // namespace
+
+Liste_clusters CS_Generer(const Table_occurences& counts)
+{
+    Liste_clusters clusters = {Cluster_Analyser(counts, counts.Entier(), counts.Entier())};
+    while (clusters.size() < NB_COULEURS) {
+        const auto fullest = std::find_if(clusters.begin(), clusters.end(), Est_divisible);
+        if (fullest == clusters.end())
+            break;
+        const auto halves = Cluster_Split(counts, *fullest);
+        clusters.erase(fullest);
+        for (const Cluster& half : halves)
+            CS_Set(clusters, half);
+    }
+    return clusters;
+}
