@@ -1,0 +1,36 @@
+// The 48 paintbrushes of the paintbrush menu; SPRITE_PINCEAU holds their bitmaps.
+#pragma once
+
+#include "core/state/paintbrush.hpp"
+
+struct Fiche_pinceau_predefini {
+    Forme_de_pinceau Type;
+    int Largeur;
+    int Hauteur;
+
+    constexpr Point Decalage() const { return {Largeur / 2, Hauteur / 2}; } // the handle
+};
+
+constexpr auto Pinceau_predefini = [] {
+    std::array<Fiche_pinceau_predefini, NB_SPRITES_PINCEAU> presets{};
+    int count = 0;
+    const auto add = [&](Forme_de_pinceau shape, std::initializer_list<int> sizes) {
+        for (const int size : sizes)
+            presets[count++] = {shape, shape == FORME_PINCEAU_VERTICAL_BAR ? 1 : size,
+                                shape == FORME_PINCEAU_HORIZ_BAR ? 1 : size};
+    };
+    add(FORME_PINCEAU_SQUARE, {1, 2, 3, 4, 5, 7, 8, 12, 16});
+    add(FORME_PINCEAU_SIEVE_SQUARE, {16});
+    add(FORME_PINCEAU_DIAMOND, {15, 5});
+    add(FORME_PINCEAU_DISC, {3, 4, 5, 6, 8, 10, 12, 14, 16});
+    add(FORME_PINCEAU_SIEVE_DISC, {15, 11, 5});
+    add(FORME_PINCEAU_HORIZ_BAR, {2, 3, 4, 8});
+    add(FORME_PINCEAU_VERTICAL_BAR, {2, 3, 4, 8});
+    add(FORME_PINCEAU_CROSS_X, {3, 5});
+    add(FORME_PINCEAU_CROSS_PLUS, {5, 15});
+    add(FORME_PINCEAU_SLASH, {2, 4, 8});
+    add(FORME_PINCEAU_BACK_SLASH, {2, 4, 8});
+    add(FORME_PINCEAU_RANDOM, {4, 8, 13});
+    add(FORME_PINCEAU_MISC, {3, 3, 7});
+    return presets;
+}();

@@ -1,0 +1,194 @@
+#include "core/ui/input.hpp"
+
+#include "common/key_codes.hpp"
+#include "common/numbers.hpp"
+#include "core/screen/cursor_pair.hpp"
+#include "core/screen/surface.hpp"
+#include "core/state/input.hpp"
+#include "core/state/magnifier.hpp"
+#include "core/state/operation.hpp"
+#include "core/state/screen.hpp"
+#include "core/state/shortcuts.hpp"
+#include "core/state/windows.hpp"
+#include "core/view/view_geometry.hpp"
+
+#include <SDL.h>
+#include <cstdio>
+
+namespace {
+
+// The state that the next Get_input will publish.
+int INPUT_Nouveau_Mouse_X = 0;
+int INPUT_Nouveau_Mouse_Y = 0;
+int INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
+
+Point Position_en_attente()
+{
+    return {INPUT_Nouveau_Mouse_X, INPUT_Nouveau_Mouse_Y};
+}
+
+// Returns whether the position had to be changed to lie in the area.
+bool Placer_souris(Point position, Rectangle area)
+{
+    INPUT_Nouveau_Mouse_X = Max(area.X, Min(position.X, area.Fin_X() - 1));
+    INPUT_Nouveau_Mouse_Y = Max(area.Y, Min(position.Y, area.Fin_Y() - 1));
+    return Position_en_attente() != position;
+}
+
+void Teleporter_souris()
+{
+    SDL_WarpMouse(INPUT_Nouveau_Mouse_X << Mouse_Facteur_de_correction_X,
+                  INPUT_Nouveau_Mouse_Y << Mouse_Facteur_de_correction_Y);
+}
+
+// What no reader of events may lose. Without the motion, a click made after a text entry would
+// land where the mouse was before it.
+void Gere_Evenement_SDL(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_VIDEORESIZE:
+        Resize_Largeur = event.resize.w;
+        Resize_Hauteur = event.resize.h;
+        break;
+    case SDL_QUIT: Quit_demande = true; break;
+    case SDL_MOUSEMOTION:
+        INPUT_Nouveau_Mouse_X = event.motion.x >> Mouse_Facteur_de_correction_X;
+        INPUT_Nouveau_Mouse_Y = event.motion.y >> Mouse_Facteur_de_correction_Y;
+        break;
+    default: break;
+    }
+}
+
+void Avancer_souris(Point step)
+{
+    if (!Placer_souris(Position_en_attente() + step, Zone_ecran()))
+        Teleporter_souris();
+}
+
+void Souris_au_clavier()
+{
+    if (Touche == Config_Touche[SPECIAL_MOUSE_UP])
+        Avancer_souris({0, -1});
+    else if (Touche == Config_Touche[SPECIAL_MOUSE_DOWN])
+        Avancer_souris({0, 1});
+    else if (Touche == Config_Touche[SPECIAL_MOUSE_LEFT])
+        Avancer_souris({-1, 0});
+    else if (Touche == Config_Touche[SPECIAL_MOUSE_RIGHT])
+        Avancer_souris({1, 0});
+    else if (Touche == Config_Touche[SPECIAL_CLICK_LEFT])
+        INPUT_Nouveau_Mouse_K = CLIC_GAUCHE;
+    else if (Touche == Config_Touche[SPECIAL_CLICK_RIGHT])
+        INPUT_Nouveau_Mouse_K = CLIC_DROIT;
+}
+
+void Traiter_evenement(const SDL_Event& event)
+{
+    Gere_Evenement_SDL(event);
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        Touche = Conversion_Touche(event.key.keysym);
+        Touche_ANSI = Conversion_ANSI(event.key.keysym);
+        if (Touche != 0)
+            Souris_au_clavier();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            INPUT_Nouveau_Mouse_K = CLIC_GAUCHE;
+        else if (event.button.button <= SDL_BUTTON_RIGHT)
+            INPUT_Nouveau_Mouse_K = CLIC_DROIT;
+        break;
+    case SDL_MOUSEBUTTONUP: INPUT_Nouveau_Mouse_K = CLIC_AUCUN; break;
+    default: break;
+    }
+}
+
+Rectangle Vue_du_trace()
+{
+    if (Loupe_Mode && Operation_dans_loupe)
+        return {Principal_X_Zoom, 0, Largeur_ecran - Principal_X_Zoom, Menu_Ordonnee};
+    return {0, 0, Largeur_vue_normale(), Menu_Ordonnee};
+}
+
+bool Touche_permise_pendant_le_trace()
+{
+    const auto* first = &Config_Touche[SPECIAL_NEXT_FORECOLOR];
+    const auto* end = &Config_Touche[SPECIAL_PREVIOUS_USER_BACKCOLOR] + 1;
+    return Autoriser_changement_de_couleur_pendant_operation &&
+           std::find(first, end, Touche) != end;
+}
+
+void Publier()
+{
+    if (Position_en_attente() == Point{Mouse_X, Mouse_Y} && INPUT_Nouveau_Mouse_K == Mouse_K)
+        return;
+    const Curseur_masque hidden;
+    Mouse_X = INPUT_Nouveau_Mouse_X;
+    Mouse_Y = INPUT_Nouveau_Mouse_Y;
+    Mouse_K = INPUT_Nouveau_Mouse_K;
+    Calculer_coordonnees_pinceau();
+}
+
+void Vider_la_file(u32 event_mask)
+{
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, event_mask) > 0) {
+        Gere_Evenement_SDL(event);
+        if (event.type == SDL_MOUSEBUTTONUP)
+            break;
+    }
+    Mouse_K = INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
+}
+
+} // namespace
+
+void Get_input()
+{
+    Touche = 0;
+    if (SDL_Event event; SDL_PollEvent(&event) != 0)
+        Traiter_evenement(event);
+    Placer_souris(Position_en_attente(), Zone_ecran());
+
+    // A box opened in the middle of a stroke needs the whole screen and every key.
+    if (Operation_Taille_pile != 0 && Fenetre == 0) {
+        if (Placer_souris(Position_en_attente(), Vue_du_trace()))
+            Teleporter_souris();
+        if (!Touche_permise_pendant_le_trace())
+            Touche = 0;
+    }
+    Publier();
+    Flush_update();
+}
+
+void Attendre_fin_de_click()
+{
+    Vider_la_file(SDL_ALLEVENTS);
+}
+
+u16 Get_key()
+{
+    Vider_la_file(SDL_ALLEVENTS & ~SDL_KEYDOWNMASK);
+    SDL_Event event;
+    while (SDL_WaitEvent(&event) != 0) {
+        if (event.type == SDL_KEYDOWN)
+            return Conversion_ANSI(event.key.keysym);
+        Gere_Evenement_SDL(event);
+    }
+    return SDLK_ESCAPE;
+}
+
+bool Shift_enfonce()
+{
+    return (SDL_GetModState() & KMOD_SHIFT) != 0;
+}
+
+void Set_mouse_position()
+{
+    Placer_souris({Mouse_X, Mouse_Y}, Zone_ecran());
+    Teleporter_souris();
+}
+
+void Sensibilite_souris(int /*x_sensitivity*/, int /*y_sensitivity*/)
+{
+    std::puts("Sensibilite_souris non implémenté!");
+}

@@ -1,0 +1,23 @@
+// The only readers of SDL's events.
+#pragma once
+
+#include "common/types.hpp"
+
+// Takes at most one event, without waiting, and publishes the result in core/state/input.hpp.
+// During a stroke it keeps the mouse in the view where the stroke began, and drops most keys.
+void Get_input();
+
+// Drops the queued events up to a button release, and from then on counts the buttons as released.
+// It does not wait.
+void Attendre_fin_de_click();
+
+// Waits for a key, and returns its character.
+u16 Get_key();
+
+bool Shift_enfonce();
+
+// Moves the system's mouse to (Mouse_X, Mouse_Y).
+void Set_mouse_position();
+
+// SDL cannot set the mouse's speed: this only says so.
+void Sensibilite_souris(int x_sensitivity, int y_sensitivity);
