@@ -5,6 +5,7 @@
 #include "core/screen/surface.hpp"
 #include "core/state/interface_colours.hpp"
 #include "core/state/magnifier.hpp"
+#include "core/state/operation.hpp"
 #include "core/state/paintbrush.hpp"
 #include "core/state/picture.hpp"
 #include "core/state/screen.hpp"
@@ -84,7 +85,7 @@ void Tout_reafficher()
     Calculer_couleurs_menu_optimales(Principal_Palette);
     Afficher_ecran();
     // Another page brings its own magnifier, or switches it off.
-    Tracer_cadre_de_bouton_du_menu(BOUTON_LOUPE, Loupe_Mode);
-    Bouton[BOUTON_LOUPE].Enfonce = Loupe_Mode;
+    Bouton[BOUTON_LOUPE].Enfonce = Loupe_Mode || Operation_en_cours == OP_LOUPE;
+    Tracer_cadre_de_bouton_du_menu(BOUTON_LOUPE, Bouton[BOUTON_LOUPE].Enfonce);
     Afficher_menu();
 }

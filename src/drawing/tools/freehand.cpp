@@ -1,0 +1,75 @@
+#include "drawing/tools/freehand.hpp"
+
+#include "core/screen/timing.hpp"
+#include "core/ui/status_line.hpp"
+#include "drawing/figures.hpp"
+#include "drawing/pages.hpp"
+#include "drawing/paintbrush.hpp"
+#include "drawing/tools/stroke.hpp"
+
+namespace {
+
+void Poser_le_premier_point()
+{
+    const u8 colour = Commencer_trace();
+    Backup();
+    Afficher_pinceau(Position_pinceau(), colour);
+}
+
+// The pause is what leaves gaps between the stamps of a quick hand.
+void Marquer_un_temps()
+{
+    Print_coordonnees();
+    Wait_VBL();
+}
+
+} // namespace
+
+void Freehand_Mode1_12_0()
+{
+    Poser_le_premier_point();
+    Empiler(Position_pinceau());
+}
+
+void Freehand_Mode1_12_2()
+{
+    if (const Point last = Depiler_point(); last != Position_pinceau()) {
+        const Curseur_masque hidden;
+        Print_coordonnees();
+        Tracer_ligne_Definitif(last, Position_pinceau(), Couleur_du_clic(Mouse_K));
+    }
+    Empiler(Position_pinceau());
+}
+
+void Freehand_Mode2_12_0()
+{
+    Freehand_Mode1_12_0();
+    Marquer_un_temps();
+}
+
+void Freehand_Mode2_12_2()
+{
+    if (Depiler_point() != Position_pinceau()) {
+        Effacer_curseur();
+        Afficher_pinceau(Position_pinceau(), Couleur_du_clic(Mouse_K));
+        Afficher_curseur();
+        Marquer_un_temps();
+    }
+    Empiler(Position_pinceau());
+}
+
+void Freehand_Mode12_0_2()
+{
+    Vider_la_pile();
+}
+
+void Freehand_Mode3_12_0()
+{
+    Poser_le_premier_point();
+    Empiler(0);
+}
+
+void Freehand_Mode3_0_1()
+{
+    Vider_la_pile();
+}

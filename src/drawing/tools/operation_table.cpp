@@ -1,0 +1,83 @@
+#include "drawing/tools/operation_table.hpp"
+
+#include "core/screen/cursor_pair.hpp"
+#include "core/state/input.hpp"
+#include "core/ui/status_line.hpp"
+#include "drawing/tools/freehand.hpp"
+#include "drawing/tools/lines.hpp"
+
+namespace {
+
+// Sets of mouse states.
+constexpr int AUCUN = 1 << CLIC_AUCUN;
+constexpr int GAUCHE = 1 << CLIC_GAUCHE;
+constexpr int DROIT = 1 << CLIC_DROIT;
+constexpr int LES_DEUX = GAUCHE | DROIT;
+
+constexpr bool MASQUE = true;
+
+struct Cellule {
+    int Boutons;
+    int Profondeur;
+    void (*Action)();
+    bool Masquer_curseur = false;
+};
+
+void Initialiser_operation(Numero_d_operation operation, std::initializer_list<Cellule> cells)
+{
+    for (const Cellule& cell : cells)
+        for (int click = 0; click < NB_ETATS_DE_SOURIS; ++click)
+            if ((cell.Boutons & (1 << click)) != 0)
+                Operation[operation][click][cell.Profondeur] = {cell.Masquer_curseur, cell.Action};
+}
+
+void Inscrire_le_dessin()
+{
+    Initialiser_operation(OP_FREEHAND_MODE1, {{LES_DEUX, 0, Freehand_Mode1_12_0, MASQUE},
+                                              {LES_DEUX, 2, Freehand_Mode1_12_2},
+                                              {AUCUN, 2, Freehand_Mode12_0_2}});
+    Initialiser_operation(OP_FREEHAND_MODE2, {{LES_DEUX, 0, Freehand_Mode2_12_0, MASQUE},
+                                              {LES_DEUX, 2, Freehand_Mode2_12_2},
+                                              {AUCUN, 2, Freehand_Mode12_0_2}});
+    Initialiser_operation(OP_FREEHAND_MODE3, {{LES_DEUX, 0, Freehand_Mode3_12_0, MASQUE},
+                                              {AUCUN, 1, Freehand_Mode3_0_1}});
+}
+
+void Inscrire_les_lignes()
+{
+    Initialiser_operation(OP_LIGNE, {{LES_DEUX, 0, Ligne_12_0, MASQUE},
+                                     {LES_DEUX, 5, Ligne_12_5},
+                                     {AUCUN, 5, Ligne_0_5, MASQUE}});
+    Initialiser_operation(OP_K_LIGNE, {{LES_DEUX, 0, K_Ligne_12_0, MASQUE},
+                                       {LES_DEUX, 6, K_Ligne_12_6},
+                                       {AUCUN, 6, K_Ligne_0_6, MASQUE},
+                                       {AUCUN, 7, K_Ligne_12_6},
+                                       {LES_DEUX, 7, K_Ligne_12_7, MASQUE}});
+    Initialiser_operation(OP_LIGNES_CENTREES, {{LES_DEUX, 0, Lignes_centrees_12_0, MASQUE},
+                                               {LES_DEUX, 3, Lignes_centrees_12_3},
+                                               {AUCUN, 3, Lignes_centrees_0_3, MASQUE},
+                                               {AUCUN, 7, Lignes_centrees_0_7},
+                                               {LES_DEUX, 7, Lignes_centrees_12_7}});
+}
+
+} // namespace
+
+void Initialisation_des_operations()
+{
+    for (auto& states : Operation)
+        for (auto& depths : states)
+            depths.fill({false, Print_coordonnees});
+    Inscrire_le_dessin();
+    Inscrire_les_lignes();
+}
+
+void Executer_operation()
+{
+    const Fiche_operation cell = Operation[Operation_en_cours][Mouse_K][Operation_Taille_pile];
+    if (cell.Masquer_curseur) {
+        const Curseur_masque hidden;
+        cell.Action();
+    } else {
+        cell.Action();
+    }
+}
