@@ -27,3 +27,10 @@ constexpr Table_de_couleurs Table_identite()
         table[colour] = static_cast<u8>(colour);
     return table;
 }
+
+constexpr Table_de_couleurs Table_remplie(u8 value)
+{
+    Table_de_couleurs table{};
+    table.fill(value);
+    return table;
+}

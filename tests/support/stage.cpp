@@ -26,6 +26,7 @@ std::function<void()> after_each_step;
 std::deque<SDL_Event> queue;
 std::function<void()> pending_action;
 int idle_polls_left = 0;
+bool blocked = false;
 u32 now = 0;
 SDLMod held_modifiers = KMOD_NONE;
 
@@ -136,8 +137,10 @@ int __wrap_SDL_PollEvent(SDL_Event* event)
 
 int __wrap_SDL_WaitEvent(SDL_Event* event)
 {
+    blocked = true;
     while (queue.empty())
         Attendre_le_test();
+    blocked = false;
     return Prendre_evenement(event);
 }
 
@@ -323,6 +326,16 @@ void Demander_fermeture()
 void Refuser_modes_video(int count)
 {
     modes_to_refuse = count;
+}
+
+bool Attend_une_touche()
+{
+    return blocked;
+}
+
+Flushs_non_comptes::~Flushs_non_comptes()
+{
+    flush_count = Avant;
 }
 
 int Nombre_de_flushs()

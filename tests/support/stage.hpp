@@ -60,8 +60,15 @@ void Demander_fermeture();
 // Makes SDL refuse the next `count` video modes.
 void Refuser_modes_video(int count);
 
-// Calls of SDL_UpdateRect so far.
+// Whether the program is blocked until a key comes, as in a text field.
+bool Attend_une_touche();
+
+// Calls of SDL_UpdateRect so far, but for those made while a Flushs_non_comptes lives.
 int Nombre_de_flushs();
+struct Flushs_non_comptes {
+    int Avant = Nombre_de_flushs();
+    ~Flushs_non_comptes();
+};
 
 // The first pixel of an 8-bit surface that differs from what has been flushed.
 std::optional<Point> Pixel_non_flushe();

@@ -26,11 +26,6 @@ void Imprimer(int x_in_units, std::string_view text, u8 paper)
         UpdateRect(Zone_de_texte(screen, text.size()));
 }
 
-bool Operation_lit_les_couleurs()
-{
-    return Operation_en_cours == OP_PIPETTE || Operation_en_cours == OP_REMPLACER;
-}
-
 } // namespace
 
 void Print_dans_menu(std::string_view text, int column)
@@ -56,6 +51,11 @@ std::string Composantes_de(u8 colour)
     const Fiche_couleur rgb = Principal_Palette[colour];
     return '(' + std::to_string(rgb.Rouge) + ',' + std::to_string(rgb.Vert) + ',' +
            std::to_string(rgb.Bleu) + ')';
+}
+
+bool Operation_lit_les_couleurs()
+{
+    return Operation_en_cours == OP_PIPETTE || Operation_en_cours == OP_REMPLACER;
 }
 
 void Afficher_ligne_de_coordonnees()

@@ -21,6 +21,9 @@ void Afficher_echantillon_dans_menu(u8 colour, int column);
 // The components of a palette entry, as in "(63,0,21)".
 std::string Composantes_de(u8 colour);
 
+// Whether the line has a field for the colour under the paintbrush.
+bool Operation_lit_les_couleurs();
+
 // The labels of the coordinates, then Print_coordonnees.
 void Afficher_ligne_de_coordonnees();
 

@@ -60,8 +60,7 @@ void Revenir_a_l_ecran_principal()
     Menu_Ordonnee = Menu_Ordonnee_avant_fenetre;
     Forme_curseur = Forme_curseur_avant_fenetre;
     Cacher_pinceau = Cacher_pinceau_avant_fenetre;
-    // The mouse has moved meanwhile: have the main loop rewrite the status line wherever it is now.
-    Curseur_dans_menu_precedent = Souris_sur_l_image();
+    Curseur_dans_menu_precedent = false;
     Calculer_coordonnees_pinceau();
 }
 

@@ -1,0 +1,164 @@
+#include "app/program.hpp"
+
+#include "app/command_line.hpp"
+#include "app/main_loop.hpp"
+#include "commands/files/load_commands.hpp"
+#include "commands/opening_box.hpp"
+#include "commands/toolbar_rows.hpp"
+#include "common/paths.hpp"
+#include "common/version.hpp"
+#include "core/screen/cursor_pair.hpp"
+#include "core/screen/errors.hpp"
+#include "core/screen/resource_file.hpp"
+#include "core/screen/video_modes.hpp"
+#include "core/state/command_line.hpp"
+#include "core/state/file_selector.hpp"
+#include "core/state/input.hpp"
+#include "core/state/interface_colours.hpp"
+#include "core/state/screen.hpp"
+#include "core/ui/colour_choice.hpp"
+#include "core/ui/display_switch.hpp"
+#include "core/ui/toolbar.hpp"
+#include "core/ui/toolbar_display.hpp"
+#include "drawing/brush.hpp"
+#include "drawing/cursor.hpp"
+#include "drawing/effects.hpp"
+#include "drawing/gradient_techniques.hpp"
+#include "drawing/pages.hpp"
+#include "drawing/pixel_pipeline.hpp"
+#include "drawing/sieve.hpp"
+#include "drawing/tools/operation_table.hpp"
+#include "settings/cfg_file.hpp"
+#include "settings/ini_file.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+constexpr int DELAI_DE_REPETITION = 250; // ms, for a key that is held
+constexpr int INTERVALLE_DE_REPETITION = 32;
+
+std::string Repertoire_initial;
+
+void Initialiser_les_repertoires()
+{
+    Repertoire_initial = Repertoire_de_travail().value_or("/");
+    Principal_Repertoire_courant = Principal_Repertoire_fichier = Repertoire_initial;
+    Brouillon_Repertoire_courant = Brouillon_Repertoire_fichier = Repertoire_initial;
+    Brosse_Repertoire_courant = Brosse_Repertoire_fichier = Repertoire_initial;
+}
+
+void Initialiser_SDL()
+{
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0)
+        Erreur_SDL();
+    SDL_EnableKeyRepeat(DELAI_DE_REPETITION, INTERVALLE_DE_REPETITION);
+    SDL_EnableUNICODE(1);
+    const std::string caption =
+        std::string(NOM_DU_PRODUIT) + ' ' + NUMERO_DE_VERSION + " beta - use at your own risk";
+    SDL_WM_SetCaption(caption.c_str(), "pimbra.gif");
+}
+
+void Lier_les_tables()
+{
+    Lier_le_curseur();
+    Traiter_pixel_de_degrade = Afficher_pixel;
+    Calculer_les_tables_de_Colorize();
+    Initialisation_des_boutons();
+    Initialisation_des_operations();
+}
+
+void Charger_les_reglages()
+{
+    Config_par_defaut();
+    const int cfg = Charger_CFG(true);
+    if (cfg == ERREUR_CFG_CORROMPU)
+        Diagnostic("Corrupted CFG file.", 0);
+    else if (cfg == ERREUR_CFG_AUTRE_VERSION)
+        Diagnostic("Unknown CFG file version, not loaded.", 0);
+
+    if (const int ini = Charger_INI(Config); ini != SUCCES)
+        Erreur_fonction(ini);
+}
+
+void Habiller_l_interface()
+{
+    Coul_menu_pref = Config.Couleurs_menu;
+    std::copy_backward(Coul_menu_pref.begin(), Coul_menu_pref.end(), Palette_defaut.end());
+    Principal_Palette = Palette_defaut;
+    Calculer_couleurs_menu_optimales(Palette_defaut);
+    Fonte = Config.Police == POLICE_FUN ? &Fonte_fun : &Fonte_systeme;
+}
+
+// A window as large as a big monitor is more than the page budget allows two pictures.
+void Creer_les_images()
+{
+    const auto create = [](int width, int height) {
+        return Initialiser_les_listes_de_backups_en_debut_de_programme(Config.Nb_pages_undo + 1,
+                                                                       width, height);
+    };
+    if (!create(Largeur_ecran, Hauteur_ecran) &&
+        !create(LARGEUR_FENETRE_INITIALE, HAUTEUR_FENETRE_INITIALE))
+        Erreur_fonction(ERREUR_MEMOIRE);
+}
+
+void Afficher_le_premier_ecran()
+{
+    Afficher_pinceau_dans_menu();
+    Tout_reafficher();
+    Enclencher_bouton(BOUTON_DESSIN, CLIC_GAUCHE);
+    Afficher_curseur();
+}
+
+} // namespace
+
+int Executer_pimbra(const Arguments& arguments)
+{
+    Initialisation_du_programme(arguments);
+    if (Un_fichier_a_ete_passe_en_parametre) {
+        Bouton_Reload();
+        Une_resolution_a_ete_passee_en_parametre = false;
+    } else if (Config.Message_ouverture) {
+        Bouton_Message_initial();
+    }
+    Gestion_principale();
+    Fermeture_du_programme();
+    return EXIT_SUCCESS;
+}
+
+void Initialisation_du_programme(const Arguments& arguments)
+{
+    Initialiser_les_repertoires();
+    Initialiser_SDL();
+    Definition_des_modes_video();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    Lier_les_tables();
+
+    Charger_DAT();
+    Charger_les_reglages();
+    Habiller_l_interface();
+    Copier_trame_predefinie(0);
+    Remplacer_la_brosse({CM_Blanc}, 1, 1);
+
+    Analyse_de_la_ligne_de_commande(arguments);
+    Initialiser_mode_video(Resolution_actuelle);
+    Creer_les_images();
+    Afficher_le_premier_ecran();
+}
+
+void Fermeture_du_programme()
+{
+    if (chdir(Repertoire_initial.c_str()) != 0)
+        Erreur_fonction(ERREUR_REPERTOIRE_DEPART);
+    if (Config.Sauvegarde_auto) {
+        if (const int cfg = Sauver_CFG(); cfg != SUCCES)
+            Erreur_fonction(cfg);
+        if (const int ini = Sauver_INI(Config); ini != SUCCES)
+            Erreur_fonction(ini);
+    }
+    SDL_Quit();
+}

@@ -1,0 +1,22 @@
+// What every dialog of a command needs: the window toolkit, and the help key.
+#pragma once
+
+#include "core/screen/cursor_pair.hpp"
+#include "core/state/input.hpp"
+#include "core/ui/buttons.hpp"
+#include "core/ui/toolbar.hpp"
+#include "core/ui/window.hpp"
+#include "core/ui/window_drawing.hpp"
+#include "core/ui/window_events.hpp"
+
+// The help of a dialog: the section of a toolbar button, from one of its titles or from the top.
+struct Sujet_d_aide {
+    int Bouton;
+    const char* Titre = nullptr;
+};
+
+// Fenetre_Bouton_clicke, which also opens the help when its key is pressed.
+int Lire_controle(Sujet_d_aide help);
+
+// The same, until a control is hit.
+int Attendre_controle(Sujet_d_aide help);

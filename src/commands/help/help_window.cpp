@@ -1,0 +1,5 @@
+#include "commands/help/help_window.hpp"
+
+// TODO: not built yet.
+void Fenetre_aide(int, const char*) {}
+void Bouton_Aide() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+void Fenetre_aide(int, const char*);
+void Bouton_Aide();

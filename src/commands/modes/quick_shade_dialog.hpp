@@ -1,0 +1,3 @@
+#pragma once
+
+void Bouton_Quick_shade_Menu();

@@ -1,0 +1,3 @@
+#pragma once
+
+int Meilleur_mode_video();

@@ -1,0 +1,4 @@
+#pragma once
+
+void Bouton_Resol();
+void Bouton_Safety_resol();

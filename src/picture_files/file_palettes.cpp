@@ -1,0 +1,49 @@
+#include "picture_files/file_palettes.hpp"
+
+#include "common/byte_io.hpp"
+#include "core/state/config.hpp"
+#include "core/state/picture.hpp"
+
+#include <algorithm>
+
+void Palette_256_to_64(Fiche_palette& palette)
+{
+    std::transform(palette.begin(), palette.end(), palette.begin(), Couleur_256_vers_64);
+}
+
+void Palette_64_to_256(Fiche_palette& palette)
+{
+    for (Fiche_couleur& colour : palette)
+        for (u8* component : {&colour.Rouge, &colour.Vert, &colour.Bleu})
+            *component *= 4;
+}
+
+void Effacer_palette_si_demande()
+{
+    if (Config.Effacer_palette)
+        Principal_Palette = {};
+}
+
+bool Lire_palette(FILE* file, Composantes depth, int count)
+{
+    for (int entry = 0; entry < count; ++entry) {
+        Fiche_couleur& colour = Principal_Palette[entry];
+        for (u8* component : {&colour.Rouge, &colour.Vert, &colour.Bleu}) {
+            u8 byte = 0;
+            if (!read_byte(file, byte))
+                return false;
+            *component = depth == SUR_8_BITS ? byte >> 2 : std::min<u8>(byte, COMPOSANTE_MAX);
+        }
+    }
+    return true;
+}
+
+void Ecrire_palette(FILE* file, Composantes depth, int count)
+{
+    Fiche_palette palette = Principal_Palette;
+    if (depth == SUR_8_BITS)
+        Palette_64_to_256(palette);
+    for (int entry = 0; entry < count; ++entry)
+        for (const u8 component : {palette[entry].Rouge, palette[entry].Vert, palette[entry].Bleu})
+            write_byte(file, component);
+}

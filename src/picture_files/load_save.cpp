@@ -1,0 +1,188 @@
+#include "picture_files/load_save.hpp"
+
+#include "common/byte_io.hpp"
+#include "common/paths.hpp"
+#include "common/safe_replace.hpp"
+#include "core/screen/errors.hpp"
+#include "core/screen/palette_output.hpp"
+#include "core/state/file_selector.hpp"
+#include "core/ui/message_boxes.hpp"
+#include "drawing/brush.hpp"
+#include "drawing/pages.hpp"
+#include "picture_files/colour_reduction.hpp"
+#include "picture_files/file_palettes.hpp"
+#include "picture_files/format_table.hpp"
+#include "picture_files/preview.hpp"
+#include "picture_files/sinks.hpp"
+
+#include <new>
+#include <tuple>
+
+namespace {
+
+// All that a reader may change besides its pixels.
+auto Etat_expose()
+{
+    return std::tie(Principal_Palette, Principal_Commentaire, Back_color, Ecran_original_X,
+                    Ecran_original_Y);
+}
+using Etat_conserve = std::tuple<Fiche_palette, std::string, u8, int, int>;
+
+bool En_mode(Ecriture_de_pixel sink)
+{
+    return Pixel_de_chargement == sink;
+}
+
+// FORMAT_TOUS when no format knows the file.
+int Reconnaitre_le_format(FILE* file)
+{
+    const auto fits = [&](int format) {
+        std::rewind(file);
+        return Fiche_du_format(format).Format_Test(file);
+    };
+    if (Principal_Format != FORMAT_TOUS && fits(Principal_Format))
+        return Principal_Format;
+    for (int format = FORMAT_PKM; format <= NB_FORMATS; ++format)
+        if (fits(format))
+            return format;
+    return FORMAT_TOUS;
+}
+
+bool Decoder(const Fiche_format& format, FILE* file)
+{
+    if (format.Format_Backup_done) {
+        Principal_Commentaire.clear();
+        Ecran_original_X = Ecran_original_Y = 0;
+    }
+    std::rewind(file);
+    try {
+        return format.Format_Load(file);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+bool Reduire_les_couleurs()
+{
+    Chargement& load = Chargement_en_cours;
+    if (load.Largeur == 0 || load.Buffer_image_24b.empty())
+        return true;
+    u8* indexed = En_mode(Pixel_Chargement_dans_brosse) ? load.Pixels.data() : Principal_Ecran;
+    Palette_64_to_256(Principal_Palette);
+    const bool reduced = Convert_bitmap_24B_to_256(indexed, load.Buffer_image_24b.data(),
+                                                   load.Largeur, load.Hauteur, Principal_Palette);
+    Palette_256_to_64(Principal_Palette);
+    return reduced;
+}
+
+Resultat_de_fichier Lire(const Fiche_format& format, FILE* file)
+{
+    const bool decoded = Decoder(format, file);
+    if (Reduire_les_couleurs() && decoded)
+        return FICHIER_OK;
+    if (Chargement_en_cours.Largeur != 0)
+        return FICHIER_ENDOMMAGE;
+    const bool brush_too_large =
+        Chargement_en_cours.Memoire_insuffisante && En_mode(Pixel_Chargement_dans_brosse);
+    return brush_too_large ? FICHIER_MEMOIRE_BROSSE : FICHIER_ECHEC;
+}
+
+bool Quelque_chose_est_arrive()
+{
+    return Erreur_fichier == FICHIER_OK || Erreur_fichier == FICHIER_ENDOMMAGE;
+}
+
+void Livrer_l_image(int format)
+{
+    if (!Quelque_chose_est_arrive()) {
+        Download_infos_page_principal();
+        return;
+    }
+    Principal_Format_fichier = format;
+    Principal_Image_modifiee = !Fiche_du_format(format).Format_Backup_done;
+}
+
+void Livrer_la_brosse()
+{
+    Chargement& load = Chargement_en_cours;
+    if (load.Largeur != 0)
+        Remplacer_la_brosse(std::move(load.Pixels), load.Largeur, load.Hauteur);
+}
+
+void Livrer_la_preview(int format, FILE* file)
+{
+    Remapper_fileselect();
+    if (Chargement_en_cours.Largeur != 0)
+        Dessiner_preview(format, filelength(file));
+    else if (Erreur_fichier == FICHIER_OK)
+        Dessiner_preview_palette();
+}
+
+Image_a_sauver Pixels_de(Objet_du_fichier object)
+{
+    if (object == LA_BROSSE)
+        return {Brosse.data(), Brosse_Largeur, Brosse_Hauteur};
+    return {Principal_Ecran, Principal_Largeur_image, Principal_Hauteur_image};
+}
+
+} // namespace
+
+std::string Nom_fichier_complet()
+{
+    return Joindre_chemin(Principal_Repertoire_fichier, Principal_Nom_fichier);
+}
+
+void Resoudre_le_nom_du_fichier(Objet_du_fichier object)
+{
+    if (Principal_Format_fichier != FORMAT_SCX || !Principal_Nom_fichier.ends_with('?'))
+        return;
+    const int width = Pixels_de(object).Largeur;
+    Principal_Nom_fichier.back() = width <= 320   ? 'I'
+                                   : width <= 360 ? 'Q'
+                                   : width <= 640 ? 'F'
+                                   : width <= 800 ? 'N'
+                                                  : 'O';
+}
+
+void Charger_image()
+{
+    const bool preview = En_mode(Pixel_Chargement_dans_preview);
+    const Fichier file = Ouvrir_en_lecture(Nom_fichier_complet());
+    const int format = file ? Reconnaitre_le_format(file.get()) : FORMAT_TOUS;
+    Erreur_fichier = FICHIER_ECHEC;
+    if (format == FORMAT_TOUS && preview)
+        return;
+
+    const Etat_conserve before = Etat_expose();
+    if (format != FORMAT_TOUS)
+        Erreur_fichier = Lire(Fiche_du_format(format), file.get());
+    if (!Quelque_chose_est_arrive())
+        Etat_expose() = before;
+    if (Chargement_en_cours.Memoire_insuffisante)
+        Message_Memoire_insuffisante();
+    if (Erreur_fichier != FICHIER_OK)
+        Erreur_fonction(ERREUR_NON_FATALE);
+
+    if (preview) {
+        Livrer_la_preview(format, file.get());
+        Etat_expose() = before;
+    } else {
+        En_mode(Pixel_Chargement_dans_brosse) ? Livrer_la_brosse() : Livrer_l_image(format);
+        Set_palette(Principal_Palette);
+    }
+    Chargement_en_cours = {};
+}
+
+void Sauver_image(Objet_du_fichier object)
+{
+    const Fiche_format& format = Fiche_du_format(Principal_Format_fichier);
+    Resoudre_le_nom_du_fichier(object);
+    const bool saved = Remplacer_fichier(Nom_fichier_complet(), [&](FILE* file) {
+        return format.Format_Save(file, Pixels_de(object));
+    });
+    Erreur_fichier = saved ? FICHIER_OK : FICHIER_ECHEC;
+    if (!saved)
+        Erreur_fonction(ERREUR_NON_FATALE);
+    else if (object == L_IMAGE && format.Format_Backup_done)
+        Principal_Image_modifiee = false;
+}
