@@ -3,8 +3,10 @@
 #include "core/screen/cursor_pair.hpp"
 #include "core/state/input.hpp"
 #include "core/ui/status_line.hpp"
+#include "drawing/tools/circles.hpp"
 #include "drawing/tools/freehand.hpp"
 #include "drawing/tools/lines.hpp"
+#include "drawing/tools/rectangles.hpp"
 
 namespace {
 
@@ -43,11 +45,28 @@ void Inscrire_le_dessin()
                                               {AUCUN, 1, Freehand_Mode3_0_1}});
 }
 
+// A figure that is sized between a press and its release.
+void Inscrire_figure(Numero_d_operation operation, void (*press)(), void (*drag)(),
+                     void (*release)())
+{
+    Initialiser_operation(
+        operation,
+        {{LES_DEUX, 0, press, MASQUE}, {LES_DEUX, 5, drag}, {AUCUN, 5, release, MASQUE}});
+}
+
+void Inscrire_les_figures()
+{
+    Inscrire_figure(OP_RECTANGLE_VIDE, Rectangle_12_0, Rectangle_12_5, Rectangle_vide_0_5);
+    Inscrire_figure(OP_RECTANGLE_PLEIN, Rectangle_12_0, Rectangle_12_5, Rectangle_plein_0_5);
+    Inscrire_figure(OP_CERCLE_VIDE, Cercle_12_0, Cercle_12_5, Cercle_vide_0_5);
+    Inscrire_figure(OP_CERCLE_PLEIN, Cercle_12_0, Cercle_12_5, Cercle_plein_0_5);
+    Inscrire_figure(OP_ELLIPSE_VIDE, Ellipse_12_0, Ellipse_12_5, Ellipse_vide_0_5);
+    Inscrire_figure(OP_ELLIPSE_PLEINE, Ellipse_12_0, Ellipse_12_5, Ellipse_pleine_0_5);
+}
+
 void Inscrire_les_lignes()
 {
-    Initialiser_operation(OP_LIGNE, {{LES_DEUX, 0, Ligne_12_0, MASQUE},
-                                     {LES_DEUX, 5, Ligne_12_5},
-                                     {AUCUN, 5, Ligne_0_5, MASQUE}});
+    Inscrire_figure(OP_LIGNE, Ligne_12_0, Ligne_12_5, Ligne_0_5);
     Initialiser_operation(OP_K_LIGNE, {{LES_DEUX, 0, K_Ligne_12_0, MASQUE},
                                        {LES_DEUX, 6, K_Ligne_12_6},
                                        {AUCUN, 6, K_Ligne_0_6, MASQUE},
@@ -68,6 +87,7 @@ void Initialisation_des_operations()
         for (auto& depths : states)
             depths.fill({false, Print_coordonnees});
     Inscrire_le_dessin();
+    Inscrire_les_figures();
     Inscrire_les_lignes();
 }
 
