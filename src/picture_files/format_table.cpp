@@ -1,5 +1,11 @@
 #include "picture_files/format_table.hpp"
 
+#include "picture_files/formats/bmp.hpp"
+#include "picture_files/formats/cel.hpp"
+#include "picture_files/formats/gif.hpp"
+#include "picture_files/formats/img.hpp"
+#include "picture_files/formats/kcf.hpp"
+#include "picture_files/formats/pal.hpp"
 #include "picture_files/formats/pkm.hpp"
 
 namespace {
@@ -17,16 +23,16 @@ bool Ne_pas_ecrire(FILE*, const Image_a_sauver&)
 constexpr std::array<Fiche_format, NB_FORMATS> FORMATS = {{
     {"pkm", Test_PKM, Load_PKM, Save_PKM, true, true},
     {"lbm", Refuser, Refuser, Ne_pas_ecrire, true, false},
-    {"gif", Refuser, Refuser, Ne_pas_ecrire, true, false},
-    {"bmp", Refuser, Refuser, Ne_pas_ecrire, true, false},
+    {"gif", Test_GIF, Load_GIF, Save_GIF, true, false},
+    {"bmp", Test_BMP, Load_BMP, Save_BMP, true, false},
     {"pcx", Refuser, Refuser, Ne_pas_ecrire, true, false},
-    {"img", Refuser, Refuser, Ne_pas_ecrire, true, false},
+    {"img", Test_IMG, Load_IMG, Save_IMG, true, false},
     {"sc?", Refuser, Refuser, Ne_pas_ecrire, true, false},
     {"pi1", Refuser, Refuser, Ne_pas_ecrire, true, false},
     {"pc1", Refuser, Refuser, Ne_pas_ecrire, true, false},
-    {"cel", Refuser, Refuser, Ne_pas_ecrire, true, false},
-    {"kcf", Refuser, Refuser, Ne_pas_ecrire, false, false},
-    {"pal", Refuser, Refuser, Ne_pas_ecrire, false, false},
+    {"cel", Test_CEL, Load_CEL, Save_CEL, true, false},
+    {"kcf", Test_KCF, Load_KCF, Save_KCF, false, false},
+    {"pal", Test_PAL, Load_PAL, Save_PAL, false, false},
 }};
 
 } // namespace
