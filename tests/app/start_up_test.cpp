@@ -1,0 +1,114 @@
+#include "core/state/config.hpp"
+#include "core/state/drawing_modes.hpp"
+#include "core/state/graphics.hpp"
+#include "core/state/screen.hpp"
+#include "support/scenario.hpp"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class StartUp : public Scenario_manuel {
+protected:
+    // Runs a copy of the real executable, which must find its files beside itself.
+    Resultat_de_commande Lancer(const std::string& arguments, const std::string& driver = "dummy")
+    {
+        const std::string program = program_folder / "pimbra";
+        if (!std::filesystem::exists(program))
+            std::filesystem::copy_file(Fichier_construit("pimbra"), program);
+        return Lancer_commande("SDL_VIDEODRIVER=" + driver + " timeout -s KILL 60 " + program +
+                               ' ' + arguments);
+    }
+
+    void Attendre_l_echec(int status, const std::string& message)
+    {
+        const Resultat_de_commande result = Lancer("");
+        EXPECT_EQ(result.Statut, status);
+        EXPECT_THAT(result.Sortie, HasSubstr(message));
+    }
+};
+
+TEST_F(StartUp, CommandLinesThatEndTheProgram)
+{
+    Ecrire_texte("a.pkm", "");
+    struct Case {
+        const char* arguments;
+        int status;
+    };
+    for (const auto [arguments, status] :
+         {Case{"'/?'", 0}, Case{"/help", 0}, Case{"/mode 640X480 /H", 0}, Case{"/mode", 7},
+          Case{"/mode 1x1", 7}, Case{"missing.pkm", 7}, Case{"a.pkm a.pkm", 7}}) {
+        const Resultat_de_commande result = Lancer(arguments);
+        EXPECT_EQ(result.Statut, status) << arguments;
+        EXPECT_THAT(result.Sortie, HasSubstr("Available video modes:\n\n\twindow\n")) << arguments;
+    }
+    EXPECT_THAT(Lancer("/mode").Sortie, testing::ContainsRegex("Code 7\nFile .*app/command_line.cpp\nLine "));
+}
+
+TEST_F(StartUp, AModeRatedUnsupportedIsRefused)
+{
+    Ecrire_fichier(program_folder / "pimb.cfg",
+                   {'C', 'F', 'G', 2, 0, 97, 0, 1, 5, 0, 3, 0x80, 0x02, 0xE0, 0x01});
+    EXPECT_EQ(Lancer("/mode 640x480").Statut, 9);
+}
+
+TEST_F(StartUp, BadFilesEndItWithTheirMessages)
+{
+    Ecrire_texte(program_folder / "pimb.ini", "[MOUSE]\nX_sensitivity = 0\n");
+    Attendre_l_echec(12, "It contains bad values at line 2.");
+    std::filesystem::resize_file(program_folder / "pimb.dat", DEBUT_MODELE_INI - 1);
+    Attendre_l_echec(2, "File PIMB.DAT is corrupt!");
+    std::filesystem::remove(program_folder / "pimb.dat");
+    Attendre_l_echec(1, "File PIMB.DAT is missing!");
+}
+
+TEST_F(StartUp, WithoutADisplayItGivesTheReason)
+{
+    const Resultat_de_commande result = Lancer("", "no-such-driver");
+    EXPECT_EQ(result.Statut, 14);
+    EXPECT_EQ(std::count(result.Sortie.begin(), result.Sortie.end(), '\n'), 1);
+}
+
+TEST_F(StartUp, TheClickThatClosesTheOpeningBoxPaintsNothing)
+{
+    Regler("Opening_message", "yes");
+    Demarrer();
+    EXPECT_THAT(Titre_de_la_fenetre(), HasSubstr("Pimbra 2.00"));
+    Glisser({{5, 5}, {9, 9}});
+    EXPECT_EQ(Fenetre, 0);
+    EXPECT_FALSE(Principal_Image_modifiee);
+}
+
+TEST_F(StartUp, AWindowTooLargeForThePageBudgetGetsSmallerPictures)
+{
+    Regler("Default_window_size", "3840,2100");
+    Demarrer();
+    EXPECT_EQ(Largeur_ecran, 3840);
+    EXPECT_EQ((Point{Principal_Largeur_image, Brouillon_Hauteur_image}), (Point{640, 480}));
+}
+
+TEST_F(StartUp, TheSettingsAreWrittenAtExitEvenAfterADamagedFile)
+{
+    Ecrire_texte(program_folder / "pimb.cfg", "CFG and rubbish");
+    Demarrer();
+    Redimensionner(800, 600);
+    Demander_fermeture();
+    EXPECT_EQ(Statut_de_sortie(), 0);
+    EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"), testing::ContainsRegex("= *800, *600"));
+    EXPECT_GT(Lire_fichier(program_folder / "pimb.cfg").size(), 9000U);
+}
+
+TEST_F(StartUp, WithoutAutoSaveNothingIsWritten)
+{
+    Regler("Auto_save", "no");
+    Demarrer();
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+    EXPECT_THAT(program_folder.Contenu(), ElementsAre("pimb.dat", "pimb.ini"));
+}
+
+} // namespace

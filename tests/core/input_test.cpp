@@ -1,0 +1,65 @@
+#include "core/state/magnifier.hpp"
+#include "core/state/operation.hpp"
+#include "core/state/screen.hpp"
+#include "support/scenario.hpp"
+
+namespace {
+
+using Input = Scenario;
+
+Point Souris()
+{
+    return {Mouse_X, Mouse_Y};
+}
+
+TEST_F(Input, TheKeyboardMovesAndClicksTheMouse)
+{
+    Presser(TOUCHE_CTRL | SDLK_UP);
+    EXPECT_EQ(Derniere_teleportation(), std::nullopt) << "it was at the edge already";
+    Presser(SDLK_SPACE);
+    Presser(TOUCHE_CTRL | SDLK_RIGHT);
+    Presser(TOUCHE_CTRL | SDLK_DOWN);
+    Relacher();
+    EXPECT_EQ(Dessin_de({0, 0, 3, 2}), (Dessin{"##.", ".#."}));
+    EXPECT_EQ(Derniere_teleportation(), (Point{1, 1}));
+}
+
+TEST_F(Input, AStrokeStaysInTheViewWhereItBegan)
+{
+    Allumer_la_loupe();
+    Glisser({{50, 50}, {600, 470}});
+    EXPECT_EQ(Souris(), (Point{Principal_Split - 1, Menu_Ordonnee - 1}));
+    Glisser({{400, 50}, {0, 60}});
+    EXPECT_EQ(Souris(), (Point{Principal_X_Zoom, 60}));
+    EXPECT_EQ(Derniere_teleportation(), Souris());
+}
+
+TEST_F(Input, OnlyColourAndSizeKeysPassDuringAStroke)
+{
+    Enfoncer();
+    Presser('l');
+    Presser('[');
+    EXPECT_EQ(Operation_en_cours, OP_FREEHAND_MODE1);
+    EXPECT_EQ(Fore_color, 14);
+
+    // This one opens a box, which must be able to take its own keys.
+    Presser('=');
+    EXPECT_EQ(Titre_de_la_fenetre(), "Not available yet!");
+    Relacher();
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(Fenetre + Operation_Taille_pile, 0);
+}
+
+using CorrectedInput = Scenario_manuel;
+
+TEST_F(CorrectedInput, TheFactorsScaleBothWays)
+{
+    Regler("X_correction_factor", "1");
+    Demarrer();
+    Deplacer_souris({100, 100});
+    EXPECT_EQ(Souris(), (Point{50, 100}));
+    Presser(TOUCHE_CTRL | SDLK_LEFT);
+    EXPECT_EQ(Derniere_teleportation(), (Point{98, 100}));
+}
+
+} // namespace
