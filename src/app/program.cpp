@@ -4,6 +4,7 @@
 #include "app/main_loop.hpp"
 #include "commands/files/load_commands.hpp"
 #include "commands/opening_box.hpp"
+#include "commands/text/text_renderer.hpp"
 #include "commands/toolbar_rows.hpp"
 #include "common/paths.hpp"
 #include "common/version.hpp"
@@ -134,6 +135,7 @@ void Initialisation_du_programme(const Arguments& arguments)
 {
     Initialiser_les_repertoires();
     Initialiser_SDL();
+    Initialisation_Texte();
     Definition_des_modes_video();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Lier_les_tables();

@@ -46,7 +46,8 @@ TEST_F(StartUp, CommandLinesThatEndTheProgram)
         EXPECT_EQ(result.Statut, status) << arguments;
         EXPECT_THAT(result.Sortie, HasSubstr("Available video modes:\n\n\twindow\n")) << arguments;
     }
-    EXPECT_THAT(Lancer("/mode").Sortie, testing::ContainsRegex("Code 7\nFile .*app/command_line.cpp\nLine "));
+    EXPECT_THAT(Lancer("/mode").Sortie,
+                testing::ContainsRegex("Code 7\nFile .*app/command_line.cpp\nLine "));
 }
 
 TEST_F(StartUp, AModeRatedUnsupportedIsRefused)

@@ -182,9 +182,9 @@ bool Shift_enfonce()
     return (SDL_GetModState() & KMOD_SHIFT) != 0;
 }
 
-void Set_mouse_position()
+void Set_mouse_position(Point screen)
 {
-    Placer_souris({Mouse_X, Mouse_Y}, Zone_ecran());
+    Placer_souris(screen, Zone_ecran());
     Teleporter_souris();
 }
 

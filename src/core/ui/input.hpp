@@ -1,6 +1,7 @@
 // The only readers of SDL's events.
 #pragma once
 
+#include "common/geometry.hpp"
 #include "common/types.hpp"
 
 // Takes at most one event, without waiting, and publishes the result in core/state/input.hpp.
@@ -16,8 +17,8 @@ u16 Get_key();
 
 bool Shift_enfonce();
 
-// Moves the system's mouse to (Mouse_X, Mouse_Y).
-void Set_mouse_position();
+// Moves the mouse; the next Get_input publishes its new place.
+void Set_mouse_position(Point screen);
 
 // SDL cannot set the mouse's speed: this only says so.
 void Sensibilite_souris(int x_sensitivity, int y_sensitivity);

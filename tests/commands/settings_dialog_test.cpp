@@ -1,0 +1,54 @@
+#include "core/state/config.hpp"
+#include "core/state/graphics.hpp"
+#include "drawing/pages.hpp"
+#include "support/scenario.hpp"
+
+namespace {
+
+enum : int { FUN = 2, LIMITES = 6, CURSEUR = 10, SEPAREES = 13, RECHARGER = 16, SAUVER = 18 };
+constexpr int PAGES_UNDO = 22;
+
+using SettingsDialog = Scenario;
+
+TEST_F(SettingsDialog, EveryWayOutAppliesTheEditsToTheScreenAndTheRings)
+{
+    Nouvelle_image(50, 50);
+    for (const int x : {1, 2, 3})
+        Cliquer({x, 1});
+    Fiche_config expected = Config;
+    Cliquer_bouton(BOUTON_SETTINGS);
+    for (const int control : {FUN, LIMITES, SEPAREES, CURSEUR})
+        Cliquer_controle(control);
+    Remplir_champ(PAGES_UNDO, "0");
+    Cliquer_bref(Dans_fenetre(270, 150));
+    EXPECT_EQ(Texte_dans_fenetre(67, 144, 6), "Transp");
+    EXPECT_TRUE(Config == expected) << "nothing applies before the window closes";
+    Presser(SDLK_ESCAPE);
+
+    expected.Police = POLICE_FUN;
+    expected.Limites_visibles = !expected.Limites_visibles;
+    expected.Couleurs_separees = !expected.Couleurs_separees;
+    expected.Aspect_curseur = ASPECT_CURSEUR_TRANSPARENT;
+    expected.Nb_pages_undo = 1;
+    ++expected.Sensibilite_X;
+    EXPECT_TRUE(Config == expected);
+    EXPECT_EQ(Fonte, &Fonte_fun);
+    EXPECT_EQ(Principal_Backups.Nb_pages_allouees(), 2);
+}
+
+TEST_F(SettingsDialog, ReloadBringsBackWhatSaveWrote)
+{
+    Cliquer_bouton(BOUTON_SETTINGS);
+    Remplir_champ(PAGES_UNDO, "42");
+    Cliquer_controle(SAUVER);
+    Remplir_champ(PAGES_UNDO, "7");
+    {
+        const Disque_plein full(10);
+        Cliquer_controle(SAUVER);
+    }
+    Cliquer_controle(RECHARGER);
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(Config.Nb_pages_undo, 42);
+}
+
+} // namespace
