@@ -27,7 +27,7 @@ Zones_inversees Autour_de_la_souris(Zones_inversees pieces, int bottom)
 int Centrer_sur_la_souris(int mouse, int size, int last)
 {
     const int start = mouse - size / 2;
-    return Max(start + size >= last ? last - size + 1 : start, 0);
+    return start + size >= last ? last - size + 1 : start;
 }
 
 } // namespace
@@ -73,7 +73,8 @@ Rectangle Zone_de_loupe_sous_souris()
 
 Zones_inversees Cadre_de_loupe()
 {
-    const Rectangle frame = Zone_de_loupe_sous_souris();
+    const Rectangle area = Zone_de_loupe_sous_souris();
+    const Rectangle frame = {Max(area.X, 0), Max(area.Y, 0), area.Largeur, area.Hauteur};
     Zones_inversees pieces = Autour_de_la_souris({{-3, 0, 7, 1}, {0, -3, 1, 7}}, Menu_Ordonnee);
     pieces.push_back({frame.X, frame.Y, frame.Largeur, 1});
     pieces.push_back({frame.X, frame.Y + 1, 1, frame.Hauteur - 2});

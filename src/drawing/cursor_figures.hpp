@@ -14,7 +14,8 @@ Zones_inversees Croix_transparente_de_pipette();
 // Lines across both views, through a point of the picture.
 Zones_inversees Reticule(Point position);
 
-// The area that the magnifier would show if it were placed at the mouse, and its outline.
+// The area that the magnifier would show if it were placed at the mouse, which may begin above or
+// left of the screen; and its outline, which is kept on the screen.
 Rectangle Zone_de_loupe_sous_souris();
 Zones_inversees Cadre_de_loupe();
 

@@ -28,6 +28,23 @@ void Effacer_image_courante_Stencil(u8 colour, const Table_de_couleurs& stencil)
         [&](u8 pixel) { return stencil[pixel] == 0; }, colour);
 }
 
+void Remplacer_une_couleur(u8 old_colour, u8 new_colour)
+{
+    std::replace(Principal_Ecran, Principal_Ecran + Taille_image_courante(), old_colour,
+                 new_colour);
+}
+
+void Scroll_picture(Point offset)
+{
+    const int width = Principal_Largeur_image;
+    const Source_de_pixels before = {Ecran_backup, width};
+    const Cible_de_pixels after = {Principal_Ecran, width};
+    for (int y = 0; y < Principal_Hauteur_image; ++y) {
+        const u8* row = before.Ligne(Modulo(y - offset.Y, Principal_Hauteur_image));
+        std::rotate_copy(row, row + Modulo(-offset.X, width), row + width, after.Ligne(y));
+    }
+}
+
 void Remapper_image_courante(const Table_de_couleurs& table)
 {
     Remap_general_LOWLEVEL(table, {Principal_Ecran, Principal_Largeur_image},

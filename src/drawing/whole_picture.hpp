@@ -8,6 +8,12 @@ void Effacer_image_courante(u8 colour);
 // Spares the pixels of the colours that the table marks.
 void Effacer_image_courante_Stencil(u8 colour, const Table_de_couleurs& stencil);
 
+void Remplacer_une_couleur(u8 old_colour, u8 new_colour);
+
+// Rebuilds the main picture from the page behind it, moved by any offset. What leaves by one edge
+// comes back by the other.
+void Scroll_picture(Point offset);
+
 // Replaces each pixel of the main picture by its entry in the table.
 void Remapper_image_courante(const Table_de_couleurs& table);
 

@@ -19,13 +19,6 @@ void Ancrer_l_elastique(u8 colour)
     Tracer_elastique(Position_pinceau(), Position_pinceau(), colour);
 }
 
-void Tendre_l_elastique(Point start, Point last, u8 colour)
-{
-    Aff_coords_rel_ou_abs(start);
-    Effacer_elastique(start, last);
-    Tracer_elastique(start, Position_pinceau(), colour);
-}
-
 void Tracer_ligne_entiere(Point start, Point end, u8 colour)
 {
     Afficher_pinceau(start, colour);

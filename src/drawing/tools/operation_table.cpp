@@ -4,9 +4,15 @@
 #include "core/state/input.hpp"
 #include "core/ui/status_line.hpp"
 #include "drawing/tools/circles.hpp"
+#include "drawing/tools/curves.hpp"
+#include "drawing/tools/fills.hpp"
 #include "drawing/tools/freehand.hpp"
 #include "drawing/tools/lines.hpp"
+#include "drawing/tools/magnifier_placing.hpp"
+#include "drawing/tools/picker.hpp"
 #include "drawing/tools/rectangles.hpp"
+#include "drawing/tools/scroll.hpp"
+#include "drawing/tools/spraying.hpp"
 
 namespace {
 
@@ -64,6 +70,38 @@ void Inscrire_les_figures()
     Inscrire_figure(OP_ELLIPSE_PLEINE, Ellipse_12_0, Ellipse_12_5, Ellipse_pleine_0_5);
 }
 
+void Inscrire_les_courbes()
+{
+    for (const auto curve : {OP_COURBE_3_POINTS, OP_COURBE_4_POINTS})
+        Initialiser_operation(curve, {{LES_DEUX, 0, Courbe_34_points_12_0, MASQUE},
+                                      {LES_DEUX, 5, Courbe_34_points_12_5}});
+    Initialiser_operation(OP_COURBE_3_POINTS, {{AUCUN, 5, Courbe_3_points_0_5, MASQUE},
+                                               {AUCUN, 11, Courbe_3_points_0_11},
+                                               {LES_DEUX, 11, Courbe_3_points_12_11, MASQUE}});
+    Initialiser_operation(OP_COURBE_4_POINTS, {{AUCUN, 5, Courbe_4_points_0_5, MASQUE},
+                                               {GAUCHE, 9, Courbe_4_points_1_9},
+                                               {DROIT, 9, Courbe_4_points_2_9, MASQUE}});
+}
+
+void Inscrire_les_remplissages()
+{
+    Initialiser_operation(OP_FILL, {{LES_DEUX, 0, Fill_12_0}});
+    Initialiser_operation(OP_REMPLACER, {{LES_DEUX, 0, Remplacer_12_0, MASQUE}});
+    Initialiser_operation(
+        OP_SPRAY, {{LES_DEUX, 0, Spray_12_0}, {LES_DEUX, 3, Spray_12_3}, {AUCUN, 3, Spray_0_3}});
+}
+
+void Inscrire_les_outils_sans_peinture()
+{
+    Initialiser_operation(OP_PIPETTE, {{LES_DEUX, 0, Pipette_12_0},
+                                       {LES_DEUX, 1, Pipette_12_1},
+                                       {AUCUN, 1, Pipette_0_1, MASQUE}});
+    Initialiser_operation(OP_LOUPE, {{LES_DEUX, 0, Loupe_12_0, MASQUE}});
+    Initialiser_operation(OP_SCROLL, {{LES_DEUX, 0, Scroll_12_0, MASQUE},
+                                      {LES_DEUX, 4, Scroll_12_4},
+                                      {AUCUN, 4, Scroll_0_4, MASQUE}});
+}
+
 void Inscrire_les_lignes()
 {
     Inscrire_figure(OP_LIGNE, Ligne_12_0, Ligne_12_5, Ligne_0_5);
@@ -88,6 +126,9 @@ void Initialisation_des_operations()
             depths.fill({false, Print_coordonnees});
     Inscrire_le_dessin();
     Inscrire_les_figures();
+    Inscrire_les_courbes();
+    Inscrire_les_remplissages();
+    Inscrire_les_outils_sans_peinture();
     Inscrire_les_lignes();
 }
 

@@ -4,6 +4,7 @@
 #include "core/state/magnifier.hpp"
 #include "core/ui/toolbar.hpp"
 #include "drawing/figures.hpp"
+#include "drawing/tools/measures.hpp"
 
 #include <utility>
 
@@ -45,6 +46,13 @@ void Effacer_elastique(Point start, Point end)
 {
     Pixel_figure_Effacer_preview(start.X, start.Y, 0);
     Effacer_ligne_Preview(start, end);
+}
+
+void Tendre_l_elastique(Point start, Point last, u8 colour)
+{
+    Aff_coords_rel_ou_abs(start);
+    Effacer_elastique(start, last);
+    Tracer_elastique(start, Position_pinceau(), colour);
 }
 
 void Choisir_le_dessin(Numero_d_operation variant)

@@ -22,6 +22,8 @@ void Reprendre_le_pinceau();
 // The rubber band of a line, its start included.
 void Tracer_elastique(Point start, Point end, u8 colour);
 void Effacer_elastique(Point start, Point end);
+// Moves its end from `last` to the paintbrush, and shows the offset in the status line.
+void Tendre_l_elastique(Point start, Point last, u8 colour);
 
 // For a stack that ends in an anchor and the last position. When the paintbrush has moved since,
 // calls redraw(anchor, last) with the cursor hidden and those four words off the stack.

@@ -1,0 +1,8 @@
+// Choosing what the magnifier shows.
+#pragma once
+
+// Switches it on over the area around the mouse, and redraws.
+void Ouvrir_la_loupe_sous_souris();
+
+// The same at a click; the interrupted tool then resumes.
+void Loupe_12_0();
