@@ -14,5 +14,16 @@ inline bool Effet_Trame(int x, int y)
     return Case_de_trame(x % Trame_Largeur, y % Trame_Hauteur) != 0;
 }
 
+// Calls visit(x, y) for each cell in use, row by row.
+template <typename Visitor>
+void Parcourir_trame(Visitor visit)
+{
+    for (int y = 0; y < Trame_Hauteur; ++y)
+        for (int x = 0; x < Trame_Largeur; ++x)
+            visit(x, y);
+}
+
+u8 Case_de_trame_predefinie(int index, int x, int y);
+
 void Copier_trame_predefinie(int index);
 void Inverser_trame();

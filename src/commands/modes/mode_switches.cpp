@@ -105,8 +105,8 @@ void Bouton_Snap_Mode()
 
 void Afficher_etat_des_modes()
 {
-    Tracer_cadre_de_bouton_du_menu(BOUTON_EFFETS, Shade_Mode || Quick_shade_Mode || Smooth_Mode ||
-                                                      Tiling_Mode || Colorize_Mode || Smear_Mode ||
-                                                      Stencil_Mode || Mask_Mode || Trame_Mode ||
-                                                      Snap_Mode);
+    bool& pressed = Bouton[BOUTON_EFFETS].Enfonce;
+    pressed = Shade_Mode || Quick_shade_Mode || Smooth_Mode || Tiling_Mode || Colorize_Mode ||
+              Smear_Mode || Stencil_Mode || Mask_Mode || Trame_Mode || Snap_Mode;
+    Tracer_cadre_de_bouton_du_menu(BOUTON_EFFETS, pressed);
 }
