@@ -37,6 +37,12 @@ const Mesures_du_format pkm(FORMAT_PKM);
 const Borne pkm_load("pkm load", 3);
 const Borne pkm_save("pkm save", 5);
 
+const Mesures_du_format lbm(FORMAT_LBM);
+const Borne lbm_load("lbm load", 3);
+
+const Mesures_du_format pcx(FORMAT_PCX);
+const Borne pcx_load("pcx load", 3);
+
 const Mesure reduction("24-bit reduction", Poser_la_photographie, Reduire);
 const Borne reduction_bound("24-bit reduction", 15);
 

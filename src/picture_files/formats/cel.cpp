@@ -33,6 +33,13 @@ bool Lire_pixels(FILE* file, const Entete_KiSS& header)
     return true;
 }
 
+// A headerless cell begins with its width, which must not spell "PK", "RI" or the like.
+bool Evoque_une_signature(int width)
+{
+    const auto is_capital = [](int byte) { return byte >= 'A' && byte <= 'Z'; };
+    return is_capital(width & 0xFF) && is_capital(width >> 8);
+}
+
 void Ecrire_sans_entete(FILE* file, const Image_a_sauver& picture)
 {
     write_word_le(file, picture.Largeur);
@@ -88,7 +95,7 @@ bool Load_CEL(FILE* file)
 
 bool Save_CEL(FILE* file, const Image_a_sauver& picture)
 {
-    if (Tient_en_16_couleurs(picture))
+    if (Tient_en_16_couleurs(picture) && !Evoque_une_signature(picture.Largeur))
         Ecrire_sans_entete(file, picture);
     else
         Ecrire_avec_entete(file, picture);
