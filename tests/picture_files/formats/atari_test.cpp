@@ -31,7 +31,8 @@ TEST_F(Atari, NetpbmAgreesBothWays)
     for (Fiche_couleur& colour : Principal_Palette)
         colour.Bleu = colour.Bleu % 2 * 63;
     const Image_en_couleurs picture = Couleurs_de_l_image();
-    for (const auto& [format, reader] : {std::pair{FORMAT_PI1, "pi1toppm"}, {FORMAT_PC1, "pc1toppm"}}) {
+    for (const auto& [format, reader] :
+         {std::pair{FORMAT_PI1, "pi1toppm"}, {FORMAT_PC1, "pc1toppm"}}) {
         ASSERT_EQ(Sauver_sous(path, format), FICHIER_OK);
         EXPECT_EQ(Sur_3_bits(Lire_par_netpbm(reader, path)), Sur_3_bits(picture)) << reader;
     }

@@ -22,8 +22,8 @@ Octets Chunk(const std::string& id, const Octets& data)
 // A picture of 4 x 1 pixels, whose transparent colour is 3.
 Octets Bmhd(u8 planes, u8 compression = 0, u8 masking = 0)
 {
-    return Chunk("BMHD",
-                 {0, 4, 0, 1, 0, 0, 0, 0, planes, masking, compression, 0, 1, 3, 1, 1, 1, 64, 0, 200});
+    return Chunk("BMHD", {0,           4, 0, 1, 0, 0, 0, 0,  planes, masking,
+                          compression, 0, 1, 3, 1, 1, 1, 64, 0,      200});
 }
 
 // Entry n is (n, 40, 8), as far as 63.
@@ -139,8 +139,9 @@ TEST_F(Lbm, TheModeIsDeclaredOrElseGuessedFromThePalette)
                  {6, 64, Camg(0x80), DEMI}, {8, 65, {}, ORDINAIRE}};
     for (const auto& [planes, colours, camg, mode] : cases) {
         SCOPED_TRACE(testing::Message() << colours << " colours, CAMG of " << camg.size());
-        ASSERT_EQ(Charger("ILBM", {Bmhd(planes), Cmap(colours), camg, Body_planaire(planes, values)}),
-                  FICHIER_OK);
+        ASSERT_EQ(
+            Charger("ILBM", {Bmhd(planes), Cmap(colours), camg, Body_planaire(planes, values)}),
+            FICHIER_OK);
         const Octets held = {5, Meilleure_couleur({60, 40, 8}), Meilleure_couleur({60, 40, 12}),
                              Meilleure_couleur({32, 40, 12})};
         EXPECT_EQ(Pixels_de_l_image(), mode == HAM ? held : values);
