@@ -2,6 +2,7 @@
 
 #include "app/command_line.hpp"
 #include "app/main_loop.hpp"
+#include "commands/files/drives.hpp"
 #include "commands/files/load_commands.hpp"
 #include "commands/opening_box.hpp"
 #include "commands/text/text_renderer.hpp"
@@ -121,7 +122,7 @@ int Executer_pimbra(const Arguments& arguments)
 {
     Initialisation_du_programme(arguments);
     if (Un_fichier_a_ete_passe_en_parametre) {
-        Bouton_Reload();
+        Charger_l_image_de_depart();
         Une_resolution_a_ete_passee_en_parametre = false;
     } else if (Config.Message_ouverture) {
         Bouton_Message_initial();
@@ -133,6 +134,7 @@ int Executer_pimbra(const Arguments& arguments)
 
 void Initialisation_du_programme(const Arguments& arguments)
 {
+    Rechercher_drives();
     Initialiser_les_repertoires();
     Initialiser_SDL();
     Initialisation_Texte();

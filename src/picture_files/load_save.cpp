@@ -17,6 +17,7 @@
 
 #include <new>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -144,14 +145,14 @@ void Resoudre_le_nom_du_fichier(Objet_du_fichier object)
                                                   : 'O';
 }
 
-void Charger_image()
+bool Charger_image()
 {
     const bool preview = En_mode(Pixel_Chargement_dans_preview);
     const Fichier file = Ouvrir_en_lecture(Nom_fichier_complet());
     const int format = file ? Reconnaitre_le_format(file.get()) : FORMAT_TOUS;
     Erreur_fichier = FICHIER_ECHEC;
     if (format == FORMAT_TOUS && preview)
-        return;
+        return false;
 
     const Etat_conserve before = Etat_expose();
     if (format != FORMAT_TOUS)
@@ -170,7 +171,7 @@ void Charger_image()
         En_mode(Pixel_Chargement_dans_brosse) ? Livrer_la_brosse() : Livrer_l_image(format);
         Set_palette(Principal_Palette);
     }
-    Chargement_en_cours = {};
+    return std::exchange(Chargement_en_cours, {}).Largeur != 0;
 }
 
 void Sauver_image(Objet_du_fichier object)

@@ -28,7 +28,9 @@ void Resoudre_le_nom_du_fichier(Objet_du_fichier object);
 //            Upload_infos_page_principal before changing the file's name, and redraws afterwards.
 //   brush    It is replaced, and the picture's palette with it. The caller redraws.
 //   preview  It is drawn in the selector. Only the screen and its palette change.
-void Charger_image();
+//
+// Returns whether pixels have arrived, even in part: false after a failure and for a palette file.
+bool Charger_image();
 
 // Writes the file in Principal_Format_fichier. After a failure the old file is whole.
 void Sauver_image(Objet_du_fichier object);

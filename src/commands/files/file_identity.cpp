@@ -1,0 +1,42 @@
+#include "commands/files/file_identity.hpp"
+
+#include "core/state/file_selector.hpp"
+#include "core/ui/toolbar_display.hpp"
+
+#include <utility>
+
+Identite_de_fichier Fichier_de_l_image()
+{
+    return {Principal_Repertoire_fichier, Principal_Nom_fichier, Principal_Format_fichier};
+}
+
+void Nommer_l_image(const Identite_de_fichier& file)
+{
+    Principal_Repertoire_fichier = file.Repertoire;
+    Principal_Nom_fichier = file.Nom;
+    Principal_Format_fichier = file.Format;
+}
+
+void Swapper_infos_selecteurs_image_et_brosse()
+{
+    std::swap(Principal_Repertoire_fichier, Brosse_Repertoire_fichier);
+    std::swap(Principal_Nom_fichier, Brosse_Nom_fichier);
+    std::swap(Principal_Format_fichier, Brosse_Format_fichier);
+    std::swap(Principal_Commentaire, Brosse_Commentaire);
+    std::swap(Principal_Repertoire_courant, Brosse_Repertoire_courant);
+    std::swap(Principal_Format, Brosse_Format);
+    std::swap(Principal_File_list_Position, Brosse_File_list_Position);
+    std::swap(Principal_File_list_Decalage, Brosse_File_list_Decalage);
+}
+
+void Travailler_sur_le_fichier_de(Objet_du_fichier object, const std::function<bool()>& work)
+{
+    if (object == LA_BROSSE)
+        Swapper_infos_selecteurs_image_et_brosse();
+    const Identite_de_fichier before = Fichier_de_l_image();
+    if (!work())
+        Nommer_l_image(before);
+    if (object == LA_BROSSE)
+        Swapper_infos_selecteurs_image_et_brosse();
+    Tout_reafficher();
+}
