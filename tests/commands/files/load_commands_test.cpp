@@ -1,0 +1,149 @@
+#include "core/state/brush.hpp"
+#include "core/state/config.hpp"
+#include "core/state/magnifier.hpp"
+#include "core/state/operation.hpp"
+#include "core/state/paintbrush.hpp"
+#include "core/state/view.hpp"
+#include "drawing/brush.hpp"
+#include "support/file_selector.hpp"
+
+namespace {
+
+constexpr Fiche_couleur GRIS = {20, 20, 20};
+
+class LoadCommands : public Scenario_manuel {
+protected:
+    LoadCommands()
+    {
+        Octets file = Petit_PKM(7);
+        Ecrire_fichier(work_folder / "good.pkm", file);
+        Ecrire_fichier(work_folder / "cut.pkm", {file.begin(), file.end() - 2});
+        file[7] = file[9] = 0x70; // the high bytes of the width and the height
+        Ecrire_fichier(work_folder / "huge.pkm", file);
+        Ecrire_fichier(work_folder / "grey.pal", Octets(768, GRIS.Rouge));
+        Ecrire_texte(work_folder / "notes.txt", "no picture");
+    }
+};
+
+TEST_F(LoadCommands, UnsavedChangesAreAskedAboutAndStayOneUndoAwayUnderTheirOwnName)
+{
+    Demarrer();
+    Cliquer({1, 1});
+    const auto before = Etat_de_l_image();
+    Choisir_le_fichier(CHARGER, "good.pkm");
+    Presser('n');
+    EXPECT_TRUE(before == Etat_de_l_image());
+
+    for (const auto& [name, pixels] : {std::pair("good.pkm", 6), {"cut.pkm", 4}}) {
+        Choisir_le_fichier(CHARGER, name);
+        Presser('y');
+        EXPECT_EQ(Compter_pixels(7), pixels);
+        EXPECT_EQ(Principal_Nom_fichier, name);
+        EXPECT_FALSE(Principal_Image_modifiee);
+        Presser('u');
+        EXPECT_EQ(Compter_pixels(15), 1);
+        EXPECT_EQ(Principal_Nom_fichier + Principal_Commentaire, "NO_NAME.PKM");
+    }
+}
+
+TEST_F(LoadCommands, AFailedLoadHasNoEffect)
+{
+    Demarrer();
+    Cliquer({1, 1});
+    Remplacer_la_brosse({1, 2}, 2, 1);
+    const auto state = [] {
+        return std::tuple(Etat_de_l_image(), Brosse, Brosse_Largeur, Brosse_Nom_fichier);
+    };
+    const auto before = state();
+    for (const u16 command : {CHARGER, CHARGER_BROSSE}) {
+        for (const std::string name : {"notes.txt", "missing.pkm", "huge.pkm"}) {
+            Choisir_le_fichier(command, name);
+            Presser('y');
+            if (name == "huge.pkm") {
+                EXPECT_EQ(Titre_de_la_fenetre(), "Not enough memory!");
+                Presser(SDLK_RETURN);
+            }
+            EXPECT_TRUE(before == state()) << name;
+        }
+    }
+}
+
+TEST_F(LoadCommands, APaletteFileChangesTheColoursAndLeavesThePixelsUnsaved)
+{
+    Demarrer({"good.pkm"});
+    Cliquer({1, 1});
+    Choisir_le_fichier(CHARGER, "grey.pal");
+    Presser('y');
+    EXPECT_EQ(Principal_Palette[0], GRIS);
+    EXPECT_EQ(Principal_Nom_fichier, "good.pkm");
+
+    Ecrire_fichier(work_folder / "good.pkm", Octets(768, 30));
+    Presser(RECHARGER);
+    Presser('y');
+    EXPECT_EQ(Principal_Palette[0].Rouge, 30);
+    EXPECT_EQ(Compter_pixels(15), 1);
+    EXPECT_TRUE(Principal_Image_modifiee);
+    EXPECT_EQ(Principal_Format_fichier, FORMAT_PKM);
+}
+
+TEST_F(LoadCommands, ReloadingAsksThenShowsTheFileFromItsCorner)
+{
+    Demarrer();
+    Nouvelle_image(900, 700);
+    Presser(SAUVER);
+    Cliquer({1, 1});
+    Principal_Decalage_X = 100;
+    Allumer_la_loupe({200, 50});
+    Presser(RECHARGER);
+    Presser('n');
+    EXPECT_EQ(Compter_pixels(15), 1);
+
+    Cliquer_bouton(BOUTON_LOAD, SDL_BUTTON_RIGHT);
+    Presser('y');
+    EXPECT_EQ(Compter_pixels(15), 0);
+    EXPECT_FALSE(Principal_Image_modifiee || Loupe_Mode);
+    EXPECT_EQ(Principal_Decalage_X, 0);
+}
+
+TEST_F(LoadCommands, ABrushIsReadyToPaintAndBringsItsPaletteOnlyIfWanted)
+{
+    Regler("Auto_discontinuous", "yes");
+    Demarrer();
+    const Fiche_palette palette = Principal_Palette;
+    Choisir_le_fichier(CHARGER_BROSSE, "good.pkm");
+    Presser('n');
+    EXPECT_EQ(Principal_Palette, palette);
+    EXPECT_EQ(Principal_Nom_fichier + Principal_Commentaire, "NO_NAME.PKM");
+    EXPECT_EQ(Brosse_Nom_fichier + Brosse_Commentaire, "good.pkmhi");
+    EXPECT_EQ(Operation_en_cours, OP_FREEHAND_MODE2);
+    Cliquer({2, 2});
+    EXPECT_EQ(Dessin_de({0, 0, 5, 4}), (Dessin{".....", ".777.", ".777.", "....."}));
+
+    Choisir_le_fichier(CHARGER_BROSSE, "grey.pal");
+    Presser('y');
+    EXPECT_EQ(Principal_Palette[0], GRIS);
+    EXPECT_EQ(std::tuple(Brosse, Brosse_Largeur, Brosse_Nom_fichier),
+              std::tuple(Octets(6, 7), 3, "good.pkm"));
+}
+
+TEST_F(LoadCommands, TheBlankPageBehindThePictureOfTheCommandLineDoesNotHaveItsName)
+{
+    Demarrer({"good.pkm"});
+    EXPECT_EQ(Compter_pixels(7), 6);
+    EXPECT_EQ(Principal_Nom_fichier, "good.pkm");
+    EXPECT_FALSE(Principal_Image_modifiee);
+    Presser('u');
+    EXPECT_EQ(Principal_Nom_fichier, "NO_NAME.PKM");
+}
+
+TEST_F(LoadCommands, AFileOfTheCommandLineThatIsNoPictureDoesNotNameTheBlankOne)
+{
+    Demarrer({"notes.txt"});
+    Cliquer({1, 1});
+    Presser('u');
+    Presser(SAUVER);
+    EXPECT_EQ(Fenetre, 0);
+    EXPECT_EQ(Principal_Nom_fichier, "NO_NAME.PKM");
+}
+
+} // namespace

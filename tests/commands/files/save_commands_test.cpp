@@ -1,0 +1,136 @@
+#include "core/state/brush.hpp"
+#include "core/state/config.hpp"
+#include "drawing/brush.hpp"
+#include "support/file_selector.hpp"
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using SaveCommands = Scenario;
+
+// Its file takes some ten thousand bytes.
+void Peindre_une_image()
+{
+    Nouvelle_image(100, 100, [](int x, int y) { return x + y; });
+    Cliquer({1, 1});
+}
+
+TEST_F(SaveCommands, APictureComesBackFromAnotherDirectoryWithItsComment)
+{
+    fs::create_directory(work_folder / "art");
+    Peindre_une_image();
+    const Octets pixels = Pixels_de_l_image();
+    Cliquer_bouton(BOUTON_SAVE);
+    Taper("art");
+    Presser(SDLK_RETURN);
+    Remplir_champ(SELECTEUR_COMMENTAIRE, "At dusk");
+    Remplir_champ(SELECTEUR_NOM, "hills");
+    EXPECT_EQ(Nom_fichier_complet(), work_folder / "art/hills.pkm");
+    EXPECT_FALSE(Principal_Image_modifiee);
+
+    Principal_Commentaire.clear();
+    Nouvelle_image(5, 5);
+    Presser(CHARGER);
+    Presser(SDLK_END);
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(Pixels_de_l_image(), pixels);
+    EXPECT_EQ(Principal_Commentaire, "At dusk");
+}
+
+TEST_F(SaveCommands, ABrushHasItsOwnFileAndLeavesThePictureUnsaved)
+{
+    Peindre_une_image();
+    Remplacer_la_brosse({3, 4, 5, 6, 7, 8}, 2, 3);
+    const auto before = Etat_de_l_image();
+    Choisir_le_fichier(SAUVER_BROSSE, "leaf");
+    EXPECT_TRUE(before == Etat_de_l_image());
+    EXPECT_EQ(Brosse_Nom_fichier, "leaf.pkm");
+    ASSERT_EQ(Charger_depuis(work_folder / "leaf.pkm"), FICHIER_OK);
+    EXPECT_EQ(Dessin_de({0, 0, 2, 3}), (Dessin{"34", "56", "78"}));
+}
+
+TEST_F(SaveCommands, AnOldFileIsReplacedOnlyAfterAYesAndMayLeaveABackup)
+{
+    Ecrire_texte("a.pkm", "old");
+    fs::permissions("a.pkm", fs::perms::owner_read | fs::perms::owner_write);
+    Peindre_une_image();
+    const auto before = Etat_de_l_image();
+    Config.Copie_BAK = true;
+    Choisir_le_fichier(SAUVER_SOUS, "a");
+    Presser('n');
+    EXPECT_TRUE(before == Etat_de_l_image());
+    EXPECT_EQ(work_folder.Contenu(), Noms{"a.pkm"});
+
+    Choisir_le_fichier(SAUVER_SOUS, "a");
+    Presser('y');
+    EXPECT_EQ(Lire_texte("a.BAK"), "old");
+    EXPECT_EQ(fs::status("a.BAK").permissions(), fs::status("a.pkm").permissions());
+
+    const Octets first = Lire_fichier("a.pkm");
+    Cliquer({5, 5});
+    Cliquer_bouton(BOUTON_SAVE, SDL_BUTTON_RIGHT);
+    Presser('y');
+    EXPECT_EQ(Lire_fichier("a.BAK"), first);
+    EXPECT_NE(Lire_fichier("a.pkm"), first);
+    EXPECT_FALSE(Principal_Image_modifiee);
+}
+
+TEST_F(SaveCommands, AFullDiskLeavesTheOldFileUnderItsNameAndThePictureUnsaved)
+{
+    const Octets old(5000, 'o');
+    Ecrire_fichier("a.pkm", old);
+    Peindre_une_image();
+    const auto before = Etat_de_l_image();
+    const std::tuple<bool, u64, Noms> cases[] = {
+        {false, 6000, {"a.pkm"}}, {true, 4000, {"a.pkm"}}, {true, 6000, {"a.BAK", "a.pkm"}}};
+    for (const auto& [backup, room, left] : cases) {
+        Config.Copie_BAK = backup;
+        Choisir_le_fichier(SAUVER_SOUS, "a");
+        {
+            const Disque_plein full(room);
+            Presser('y');
+        }
+        EXPECT_EQ(Lire_fichier("a.pkm"), old);
+        EXPECT_EQ(work_folder.Contenu(), left);
+        EXPECT_TRUE(before == Etat_de_l_image());
+    }
+}
+
+TEST_F(SaveCommands, NothingIsSavedWhenTheBackupCannotBeMade)
+{
+    Ecrire_texte("NO_NAME.PKM", "old");
+    fs::create_directory("NO_NAME.BAK");
+    Config.Copie_BAK = true;
+    Presser(SAUVER);
+    Presser('y');
+    EXPECT_EQ(Lire_texte("NO_NAME.PKM"), "old");
+}
+
+TEST_F(SaveCommands, TheLetterOfAnScxNameIsChosenBeforeLookingForAnOldFile)
+{
+    Ecrire_texte("a.scF", "old");
+    Presser(SAUVER_SOUS);
+    Filtrer(FORMAT_SCX);
+    Remplir_champ(SELECTEUR_NOM, "a");
+    EXPECT_EQ(Titre_de_la_fenetre(), "Confirmation");
+}
+
+TEST_F(SaveCommands, SavingThePaletteNeitherRenamesThePictureNorSetsTheNextSavesFormat)
+{
+    Peindre_une_image();
+    const auto before = Etat_de_l_image();
+    Presser(SAUVER_SOUS);
+    Filtrer(FORMAT_PAL);
+    Remplir_champ(SELECTEUR_NOM, "colours");
+    EXPECT_EQ(work_folder.Contenu(), Noms{"colours.pal"});
+    EXPECT_TRUE(before == Etat_de_l_image());
+
+    Presser(SAUVER_SOUS);
+    Presser(SDLK_RETURN);
+    EXPECT_TRUE(Lire_texte("NO_NAME.PKM").starts_with("PKM"));
+}
+
+} // namespace
