@@ -21,6 +21,7 @@
 #include "drawing/keyboard_actions.hpp"
 #include "drawing/paintbrush_shapes.hpp"
 #include "drawing/sieve.hpp"
+#include "drawing/tools/brush_shaping.hpp"
 #include "drawing/tools/stroke.hpp"
 
 namespace {
@@ -47,12 +48,6 @@ void Prendre_le_pinceau_d_un_pixel()
     Changer_la_forme_du_pinceau(FORME_PINCEAU_DISC);
 }
 
-void Placer_la_poignee(int x, int y)
-{
-    Brosse_Decalage_X = x;
-    Brosse_Decalage_Y = y;
-}
-
 void Agir_sur_la_brosse(int shortcut)
 {
     const int right = Brosse_Largeur - 1;
@@ -62,13 +57,13 @@ void Agir_sur_la_brosse(int shortcut)
     case SPECIAL_FLIP_Y: Flip_Y_LOWLEVEL(); break;
     case SPECIAL_ROTATE_90: Rotate_90_deg(); break;
     case SPECIAL_ROTATE_180: Rotate_180_deg(); break;
-    case SPECIAL_STRETCH: Demarrer_pile_operation(OP_ETIRER_BROSSE); break;
+    case SPECIAL_STRETCH: Commencer_a_deformer(OP_ETIRER_BROSSE); break;
     case SPECIAL_DISTORT: Message_Non_disponible(); break;
     case SPECIAL_OUTLINE: Outline_brush(); break;
     case SPECIAL_NIBBLE: Nibble_brush(); break;
     case SPECIAL_GET_BRUSH_COLORS: Get_colors_from_brush(); break;
     case SPECIAL_RECOLORIZE_BRUSH: Remap_brosse(); break;
-    case SPECIAL_ROTATE_ANY_ANGLE: Demarrer_pile_operation(OP_TOURNER_BROSSE); break;
+    case SPECIAL_ROTATE_ANY_ANGLE: Commencer_a_deformer(OP_TOURNER_BROSSE); break;
     case SPECIAL_CENTER_ATTACHMENT: Centrer_la_poignee(); break;
     case SPECIAL_TOP_LEFT_ATTACHMENT: Placer_la_poignee(0, 0); break;
     case SPECIAL_TOP_RIGHT_ATTACHMENT: Placer_la_poignee(right, 0); break;

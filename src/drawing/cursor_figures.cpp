@@ -1,5 +1,6 @@
 #include "drawing/cursor_figures.hpp"
 
+#include "common/numbers.hpp"
 #include "core/state/brush.hpp"
 #include "core/state/input.hpp"
 #include "core/state/magnifier.hpp"
@@ -8,9 +9,7 @@
 #include "core/state/view.hpp"
 #include "core/state/windows.hpp"
 #include "core/view/view_geometry.hpp"
-#include "drawing/point_rotation.hpp"
-
-#include <cmath>
+#include "drawing/brush_rotation.hpp"
 
 namespace {
 
@@ -85,25 +84,14 @@ Zones_inversees Cadre_de_loupe()
 
 std::vector<Segment> Contour_de_brosse_tournee()
 {
-    const int left = 1 - Brosse_Largeur / 2;
-    const int right = Brosse_Largeur - Brosse_Largeur / 2;
-    const int top = 1 - Brosse_Hauteur / 2;
-    const int bottom = Brosse_Hauteur - Brosse_Hauteur / 2;
-
-    // Until a centre is set, the brush lies unturned on the paintbrush's left.
     const Point centre = Brosse_Centre_rotation_defini
                              ? Point{Brosse_Centre_rotation_X, Brosse_Centre_rotation_Y}
-                             : Point{Pinceau_X - right, Pinceau_Y};
-    const Point arm = Position_pinceau() - centre;
-    const auto length = static_cast<float>(std::hypot(arm.X, arm.Y));
-    const float cosine = length == 0 ? 1 : static_cast<float>(arm.X) / length;
-    const float sine = std::sin(std::acos(cosine)) * (arm.Y > 0 ? -1.0F : 1.0F);
-    const auto corner = [&](int x, int y) {
-        return centre + Transformer_point({x, y}, cosine, sine);
-    };
+                             : Centre_de_brosse_tenue_en(Position_pinceau());
+    const auto [top_left, bottom_left, bottom_right, top_right] =
+        Coins_de_brosse_tournee(centre, Angle_de(Position_pinceau() - centre));
     return {{centre, Position_pinceau()},
-            {corner(left, top), corner(right, top)},
-            {corner(right, top), corner(right, bottom)},
-            {corner(right, bottom), corner(left, bottom)},
-            {corner(left, bottom), corner(left, top)}};
+            {top_left, top_right},
+            {top_right, bottom_right},
+            {bottom_right, bottom_left},
+            {bottom_left, top_left}};
 }

@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,8 @@ namespace {
 int INPUT_Nouveau_Mouse_X = 0;
 int INPUT_Nouveau_Mouse_Y = 0;
 int INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
+
+u16 dropped_key = 0;
 
 Point Position_en_attente()
 {
@@ -144,7 +147,7 @@ void Vider_la_file(u32 event_mask)
 
 void Get_input()
 {
-    Touche = 0;
+    Touche = dropped_key = 0;
     if (SDL_Event event; SDL_PollEvent(&event) != 0)
         Traiter_evenement(event);
     Placer_souris(Position_en_attente(), Zone_ecran());
@@ -154,10 +157,15 @@ void Get_input()
         if (Placer_souris(Position_en_attente(), Vue_du_trace()))
             Teleporter_souris();
         if (!Touche_permise_pendant_le_trace())
-            Touche = 0;
+            dropped_key = std::exchange(Touche, 0);
     }
     Publier();
     Flush_update();
+}
+
+u16 Touche_du_trace()
+{
+    return dropped_key;
 }
 
 void Attendre_fin_de_click()

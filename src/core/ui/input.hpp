@@ -8,6 +8,9 @@
 // During a stroke it keeps the mouse in the view where the stroke began, and drops most keys.
 void Get_input();
 
+// The key that it dropped in this pass, or 0: no shortcut sees it, but the tool may act on it.
+u16 Touche_du_trace();
+
 // Drops the queued events up to a button release, and from then on counts the buttons as released.
 // It does not wait.
 void Attendre_fin_de_click();

@@ -86,6 +86,11 @@ void Desenclencher_bouton(int index)
     Bouton[index].Action_relachement();
 }
 
+void Relacher_les_interruptions()
+{
+    Relacher_la_famille(FAMILLE_BOUTON_INTERRUPTION, BOUTON_AUCUN);
+}
+
 void Enclencher_bouton(int index, int click)
 {
     Fiche_bouton& button = Bouton[index];

@@ -47,5 +47,8 @@ void Tracer_cadre_de_bouton_du_menu(int index, bool pressed);
 // Raises a pressed button and runs its release command.
 void Desenclencher_bouton(int index);
 
+// Ends the grab, the lasso, the picker or the placing of the magnifier, if one is running.
+void Relacher_les_interruptions();
+
 // Releases the buttons that give way to this one, presses it and runs the command of the click.
 void Enclencher_bouton(int index, int click);

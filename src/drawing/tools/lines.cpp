@@ -25,7 +25,8 @@ void Tracer_ligne_entiere(Point start, Point end, u8 colour)
     Tracer_ligne_Definitif(start, end, colour);
 }
 
-// The click that ends a figure must not begin the next one.
+} // namespace
+
 void Lacher_l_elastique(Point start, Point last)
 {
     const Curseur_masque hidden;
@@ -34,8 +35,6 @@ void Lacher_l_elastique(Point start, Point last)
     Terminer_mesure();
     Attendre_fin_de_click();
 }
-
-} // namespace
 
 void Ligne_12_0()
 {
@@ -101,17 +100,23 @@ void K_Ligne_0_6()
     Empiler(button, button, colour, Position_pinceau(), Position_pinceau());
 }
 
-void K_Ligne_12_7()
+std::optional<Bout_de_chaine> Poursuivre_la_chaine()
 {
     const Point last = Depiler_point();
     const Point start = Depiler_point();
     const u8 colour = Operation_POP();
     Operation_POP();
     const int button = Operation_POP();
-    if (button == Mouse_K)
-        Empiler(button, colour, start, last);
-    else
-        Lacher_l_elastique(start, last);
+    if (button != Mouse_K)
+        return Bout_de_chaine{colour, start, last};
+    Empiler(button, colour, start, last);
+    return std::nullopt;
+}
+
+void K_Ligne_12_7()
+{
+    if (const auto end = Poursuivre_la_chaine())
+        Lacher_l_elastique(end->Debut, end->Dernier);
 }
 
 void Lignes_centrees_12_0()

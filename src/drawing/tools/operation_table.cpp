@@ -3,13 +3,17 @@
 #include "core/screen/cursor_pair.hpp"
 #include "core/state/input.hpp"
 #include "core/ui/status_line.hpp"
+#include "drawing/tools/brush_shaping.hpp"
 #include "drawing/tools/circles.hpp"
 #include "drawing/tools/curves.hpp"
+#include "drawing/tools/filled_polygons.hpp"
 #include "drawing/tools/fills.hpp"
 #include "drawing/tools/freehand.hpp"
+#include "drawing/tools/grabs.hpp"
 #include "drawing/tools/lines.hpp"
 #include "drawing/tools/magnifier_placing.hpp"
 #include "drawing/tools/picker.hpp"
+#include "drawing/tools/polygons.hpp"
 #include "drawing/tools/rectangles.hpp"
 #include "drawing/tools/scroll.hpp"
 #include "drawing/tools/spraying.hpp"
@@ -102,6 +106,42 @@ void Inscrire_les_outils_sans_peinture()
                                       {AUCUN, 4, Scroll_0_4, MASQUE}});
 }
 
+void Inscrire_les_outils_de_brosse()
+{
+    Inscrire_figure(OP_BROSSE, Brosse_12_0, Rectangle_12_5, Brosse_0_5);
+    Initialiser_operation(OP_POLYBROSSE, {{LES_DEUX, 0, Filled_polyform_12_0, MASQUE},
+                                          {LES_DEUX, 8, Polybrosse_12_8},
+                                          {AUCUN, 8, Filled_polyform_0_8}});
+    Initialiser_operation(OP_ETIRER_BROSSE, {{LES_DEUX, 0, Etirer_brosse_12_0, MASQUE},
+                                             {GAUCHE, 7, Etirer_brosse_1_7},
+                                             {AUCUN, 7, Etirer_brosse_0_7},
+                                             {DROIT, 7, Etirer_brosse_2_7, MASQUE}});
+    Initialiser_operation(OP_TOURNER_BROSSE, {{LES_DEUX, 0, Tourner_brosse_12_0, MASQUE},
+                                              {GAUCHE, 5, Tourner_brosse_1_5},
+                                              {AUCUN, 5, Tourner_brosse_0_5},
+                                              {DROIT, 5, Tourner_brosse_2_5, MASQUE}});
+}
+
+void Inscrire_les_polygones()
+{
+    Initialiser_operation(OP_POLYGONE, {{LES_DEUX, 0, Polygone_12_0, MASQUE},
+                                        {LES_DEUX, 8, K_Ligne_12_6},
+                                        {AUCUN, 8, K_Ligne_0_6, MASQUE},
+                                        {AUCUN, 9, K_Ligne_12_6},
+                                        {LES_DEUX, 9, Polygone_12_9, MASQUE}});
+    Initialiser_operation(OP_POLYFILL, {{LES_DEUX, 0, Polyfill_12_0, MASQUE},
+                                        {LES_DEUX, 8, Polyfill_12_8},
+                                        {AUCUN, 8, Polyfill_0_8, MASQUE},
+                                        {AUCUN, 9, Polyfill_12_8},
+                                        {LES_DEUX, 9, Polyfill_12_9, MASQUE}});
+    Initialiser_operation(OP_POLYFORM, {{LES_DEUX, 0, Polyform_12_0, MASQUE},
+                                        {LES_DEUX, 8, Polyform_12_8},
+                                        {AUCUN, 8, Polyform_0_8}});
+    Initialiser_operation(OP_FILLED_POLYFORM, {{LES_DEUX, 0, Filled_polyform_12_0, MASQUE},
+                                               {LES_DEUX, 8, Filled_polyform_12_8},
+                                               {AUCUN, 8, Filled_polyform_0_8}});
+}
+
 void Inscrire_les_lignes()
 {
     Inscrire_figure(OP_LIGNE, Ligne_12_0, Ligne_12_5, Ligne_0_5);
@@ -129,6 +169,8 @@ void Initialisation_des_operations()
     Inscrire_les_courbes();
     Inscrire_les_remplissages();
     Inscrire_les_outils_sans_peinture();
+    Inscrire_les_outils_de_brosse();
+    Inscrire_les_polygones();
     Inscrire_les_lignes();
 }
 
