@@ -62,7 +62,7 @@ bool Readline(int x, int y, std::string& text, int visible_width, Type_de_saisie
     if (key == SDLK_RETURN)
         text = line.Texte();
     if (kind == SAISIE_NOMBRE && text.empty())
-        text = "0";
+        text += '0';
     Afficher_valeur(x, y, text, visible_width, kind == SAISIE_NOMBRE);
     return key == SDLK_RETURN;
 }

@@ -19,6 +19,7 @@
 namespace {
 
 Par_fenetre<std::vector<u8>> Fond_fenetre;
+// The cursor shows inside a window however often the code around it has hidden it.
 Par_fenetre<int> cursor_hidings_outside;
 
 Rectangle Zone_du_niveau(int level)
@@ -97,7 +98,7 @@ void Ouvrir_fenetre(int width, int height, std::string_view title)
     Effacer_curseur();
     if (++Fenetre == 1)
         Quitter_l_ecran_principal();
-    Au_sommet(cursor_hidings_outside) = std::exchange(Masquages_du_curseur, 1);
+    Au_sommet(cursor_hidings_outside) = std::exchange(Masquages_du_curseur, 1) - 1;
     Au_sommet(Pile_Fenetre_Largeur) = width;
     Au_sommet(Pile_Fenetre_Hauteur) = height;
     Poser_fenetre({(Largeur_ecran - width * Menu_Facteur_X) / 2,
@@ -116,7 +117,7 @@ void Fermer_fenetre()
     Effacer_curseur();
     Oublier_les_controles();
     Restaure_fond(std::exchange(Au_sommet(Fond_fenetre), {}), Zone_fenetre());
-    Masquages_du_curseur = Au_sommet(cursor_hidings_outside);
+    Masquages_du_curseur += Au_sommet(cursor_hidings_outside);
     if (--Fenetre == 0)
         Revenir_a_l_ecran_principal();
     Touche = 0;
