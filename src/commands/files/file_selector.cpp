@@ -32,7 +32,7 @@ struct Selecteur : Fenetre_du_selecteur {
     bool Fichier_choisi = false;
 };
 
-void Suivre_la_barre(Selecteur& selector)
+void On_vient_de_scroller_dans_le_fileselect(Selecteur& selector)
 {
     const Element_fileselect* entry = Determiner_element_de_la_liste();
     if (entry != nullptr && entry->Nom_complet != Principal_Nom_fichier) {
@@ -45,7 +45,7 @@ void Suivre_la_barre(Selecteur& selector)
 void Montrer_la_nouvelle_liste(Selecteur& selector)
 {
     selector.Nouvelle_preview = true;
-    Suivre_la_barre(selector);
+    On_vient_de_scroller_dans_le_fileselect(selector);
 }
 
 void Relire_depuis_le_debut(Selecteur& selector)
@@ -96,7 +96,7 @@ void Cliquer_dans_la_liste(Selecteur& selector)
     const bool confirmed =
         std::exchange(Principal_File_list_Decalage, row) == row &&
         (Le_nom_est_celui_de_la_barre() || Determiner_element_de_la_liste()->Est_repertoire);
-    Suivre_la_barre(selector);
+    On_vient_de_scroller_dans_le_fileselect(selector);
     if (confirmed)
         Valider(selector);
     Attendre_fin_de_click();
@@ -130,7 +130,7 @@ void Traiter_controle(Selecteur& selector, int control)
     case SELECTEUR_NOM: Saisir_le_nom(selector); break;
     case SELECTEUR_JAUGE_LISTE:
         Principal_File_list_Position = Au_sommet(Pile_Fenetre_Attribut2);
-        Suivre_la_barre(selector);
+        On_vient_de_scroller_dans_le_fileselect(selector);
         break;
     case SELECTEUR_JAUGE_FORMAT:
         Principal_Format = Premier_format(selector.Sens) + Au_sommet(Pile_Fenetre_Attribut2);
@@ -148,7 +148,7 @@ void Deplacer_la_barre(Selecteur& selector, void (*move)())
 {
     selector.Recherche.clear();
     move();
-    Suivre_la_barre(selector);
+    On_vient_de_scroller_dans_le_fileselect(selector);
 }
 
 void Remonter(Selecteur& selector)
@@ -167,7 +167,7 @@ void Rechercher(Selecteur& selector)
         selector.Recherche += static_cast<char>(Touche_ANSI);
     if (const Element_fileselect* found = Nom_correspondant_le_mieux_a(selector.Recherche)) {
         Placer_barre_de_selection_sur(found->Nom_complet);
-        Suivre_la_barre(selector);
+        On_vient_de_scroller_dans_le_fileselect(selector);
     } else {
         selector.Recherche.clear();
     }
@@ -231,7 +231,7 @@ Selecteur Ouvrir(Sens_du_transfert direction, Objet_du_fichier object)
     if (saving)
         Preparer_et_afficher_liste_fichiers(selector);
     else
-        Suivre_la_barre(selector);
+        On_vient_de_scroller_dans_le_fileselect(selector);
     Presenter_fenetre();
     return selector;
 }

@@ -17,8 +17,7 @@
 #include "core/ui/toolbar.hpp"
 #include "core/view/view_geometry.hpp"
 #include "drawing/pages.hpp"
-#include "drawing/paintbrush_shapes.hpp"
-#include "drawing/tools/stroke.hpp"
+#include "drawing/tools/grabs.hpp"
 #include "picture_files/sinks.hpp"
 
 namespace {
@@ -67,8 +66,7 @@ bool Charger_la_brosse()
         return false;
     const Curseur_masque hidden;
     Tiling_Decalage_X = Tiling_Decalage_Y = 0;
-    Choisir_le_dessin(Config.Discontinu_auto ? OP_FREEHAND_MODE2 : Mode_de_dessin_en_cours);
-    Changer_la_forme_du_pinceau(FORME_PINCEAU_BROSSE_COULEUR);
+    Peindre_avec_la_brosse();
     return true;
 }
 

@@ -2,7 +2,7 @@
 #include "core/state/config.hpp"
 #include "core/state/magnifier.hpp"
 #include "core/state/operation.hpp"
-#include "core/state/paintbrush.hpp"
+#include "core/state/screen.hpp"
 #include "core/state/view.hpp"
 #include "drawing/brush.hpp"
 #include "support/file_selector.hpp"
@@ -124,6 +124,21 @@ TEST_F(LoadCommands, ABrushIsReadyToPaintAndBringsItsPaletteOnlyIfWanted)
     EXPECT_EQ(Principal_Palette[0], GRIS);
     EXPECT_EQ(std::tuple(Brosse, Brosse_Largeur, Brosse_Nom_fichier),
               std::tuple(Octets(6, 7), 3, "good.pkm"));
+}
+
+TEST_F(LoadCommands, ALoadMayChooseTheVideoModeButNotOverTheCommandLines)
+{
+    Regler("Auto_set_resolution", "yes");
+    Demarrer({"/mode", "640x480", "good.pkm"});
+    EXPECT_EQ(Largeur_ecran, 640);
+    Config.Resolution_automatique = false;
+    Presser(RECHARGER);
+    EXPECT_EQ(Largeur_ecran, 640);
+    Config.Resolution_automatique = true;
+    Presser(RECHARGER);
+    EXPECT_EQ(Largeur_ecran, 320);
+    Presser(CHARGER);
+    EXPECT_EQ(Titre_de_la_fenetre(), "Load picture");
 }
 
 TEST_F(LoadCommands, TheBlankPageBehindThePictureOfTheCommandLineDoesNotHaveItsName)
