@@ -1,5 +1,8 @@
 // What holds for all twelve formats.
+#include "core/screen/cursor_pair.hpp"
+#include "core/screen/palette_output.hpp"
 #include "core/state/brush.hpp"
+#include "core/ui/toolbar_display.hpp"
 #include "drawing/brush.hpp"
 #include "drawing/pages.hpp"
 #include "picture_files/format_table.hpp"
@@ -135,8 +138,8 @@ TEST_P(EveryFormat, IsNotMistakenForAnother)
     const Image pictures[] = {
         Bruit({128, 20}, 16),  // as a cell, it begins like a PC1
         Aplat({10, 256}, 0),   // ... like a PCX, given the pixel set below
-        Bruit({19280, 77}, 2), // ... like a PKM
-        Bruit({18770, 88}, 2), // ... like an SCx
+        Aplat({19280, 77}, 5), // ... like a PKM
+        Aplat({18770, 88}, 5), // ... like an SCx
         Bruit({8, 79}, 16),    // ... it has the size of a KCF
         Bruit({8, 191}, 16),   // ... of a PAL
         Bruit({10, 6406}, 16), // ... of a PI1
@@ -171,45 +174,62 @@ bool Est_indecelable(int format, std::size_t length, std::size_t whole)
 // Every length near either end, and a sample of those between.
 std::vector<std::size_t> Longueurs_a_essayer(std::size_t whole)
 {
-    constexpr std::size_t start = 40;
-    constexpr std::size_t end = 60;
+    constexpr std::size_t margin = 140;
     std::vector<std::size_t> lengths;
     for (std::size_t length = 0; length < whole; ++length)
-        if (length < start || length + end > whole || length % (whole / 50) == 0)
+        if (length < margin || length + margin > whole || length % (whole / 50) == 0)
             lengths.push_back(length);
     return lengths;
 }
 
+auto Image_et_palette()
+{
+    return std::pair(Contenu_de(L_IMAGE), Principal_Palette);
+}
+
+// Leaves the picture as it was, and the screen out of date.
+void Charger_des_troncons(const std::string& folder, int format, const Octets& file)
+{
+    const auto load = [&](std::size_t length) {
+        Ecrire_fichier(folder + "/cut", Octets(file.data(), file.data() + length));
+        Upload_infos_page_principal();
+        Principal_Repertoire_fichier = folder;
+        Principal_Nom_fichier = "cut";
+        Charger_image();
+        auto loaded = Image_et_palette();
+        if (Erreur_fichier != FICHIER_ECHEC && Fiche_du_format(format).Format_Backup_done)
+            Undo();
+        return loaded;
+    };
+    const auto whole = load(file.size());
+    ASSERT_EQ(Erreur_fichier, FICHIER_OK);
+    Principal_Palette[2] = {1, 2, 3};
+    const auto before = Image_et_palette();
+
+    for (const std::size_t length : Longueurs_a_essayer(file.size())) {
+        if (Est_indecelable(format, length, file.size()))
+            continue;
+        SCOPED_TRACE(testing::Message() << length << " of " << file.size() << " bytes");
+        const auto loaded = load(length);
+        ASSERT_TRUE(Image_et_palette() == before);
+        // It may succeed when all that is missing is what follows the picture.
+        ASSERT_TRUE(Erreur_fichier != FICHIER_OK || loaded == whole);
+    }
+}
+
 TEST_P(EveryFormat, ACutFileIsReportedAndCostsNoWork)
 {
-    const auto state = [] { return std::pair(Contenu_de(L_IMAGE), Principal_Palette); };
-    const auto start_afresh = [&] {
-        Principal_Palette[200] = Principal_Palette[2] = {1, 2, 3};
-        Poser(Bruit({4, 4}, 256), L_IMAGE);
-        return state();
-    };
     for (const int colours : {16, 256}) {
         Nouvelle_image_bariolee(13, 7, colours);
         ASSERT_EQ(Sauver_sous(path, format), FICHIER_OK);
-        const Octets file = Lire_fichier(path);
-        start_afresh();
-        ASSERT_EQ(Charger_depuis(path), FICHIER_OK);
-        const auto whole = state();
-
-        auto before = start_afresh();
-        for (const std::size_t length : Longueurs_a_essayer(file.size())) {
-            if (Est_indecelable(format, length, file.size()))
-                continue;
-            Ecrire_fichier(path, Octets(file.begin(), file.begin() + length));
-            const Resultat_de_fichier result = Charger_depuis(path);
-            if (result == FICHIER_ENDOMMAGE)
-                Presser('u');
-            // It may succeed when all that is missing is what follows the picture.
-            ASSERT_TRUE(state() == (result == FICHIER_OK ? whole : before))
-                << length << " of " << file.size() << " bytes, result " << result;
-            if (result == FICHIER_OK)
-                before = start_afresh();
-        }
+        Principal_Palette[2] = {1, 2, 3};
+        Poser(Bruit({4, 4}, 256), L_IMAGE);
+        Executer([&] {
+            const Curseur_masque hidden;
+            Charger_des_troncons(work_folder.Chemin(), format, Lire_fichier(path));
+            Set_palette(Principal_Palette);
+            Tout_reafficher();
+        });
     }
 }
 
