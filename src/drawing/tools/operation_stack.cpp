@@ -68,3 +68,13 @@ u8 Couleur_au_sommet()
 {
     return static_cast<u8>(Operation_Pile[Operation_Taille_pile]);
 }
+
+int Mot_de_pile(int rank)
+{
+    return Operation_Pile[rank + 1];
+}
+
+Point Point_de_pile(int rank)
+{
+    return {Mot_de_pile(rank), Mot_de_pile(rank + 1)};
+}

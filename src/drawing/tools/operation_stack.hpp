@@ -28,6 +28,10 @@ void Empiler(Values... values)
 // The top word, left in place.
 u8 Couleur_au_sommet();
 
+// A word or a point left in place, by the number of words under it.
+int Mot_de_pile(int rank);
+Point Point_de_pile(int rank);
+
 // Ends the stroke.
 inline void Vider_la_pile()
 {

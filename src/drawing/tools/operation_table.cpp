@@ -10,6 +10,7 @@
 #include "drawing/tools/fills.hpp"
 #include "drawing/tools/freehand.hpp"
 #include "drawing/tools/grabs.hpp"
+#include "drawing/tools/gradient_tools.hpp"
 #include "drawing/tools/lines.hpp"
 #include "drawing/tools/magnifier_placing.hpp"
 #include "drawing/tools/picker.hpp"
@@ -72,6 +73,26 @@ void Inscrire_les_figures()
     Inscrire_figure(OP_CERCLE_PLEIN, Cercle_12_0, Cercle_12_5, Cercle_plein_0_5);
     Inscrire_figure(OP_ELLIPSE_VIDE, Ellipse_12_0, Ellipse_12_5, Ellipse_vide_0_5);
     Inscrire_figure(OP_ELLIPSE_PLEINE, Ellipse_12_0, Ellipse_12_5, Ellipse_pleine_0_5);
+}
+
+void Inscrire_les_degrades()
+{
+    Initialiser_operation(OP_CERCLE_DEGRADE, {{LES_DEUX, 0, Cercle_degrade_12_0, MASQUE},
+                                              {LES_DEUX, 6, Cercle_12_5},
+                                              {AUCUN, 6, Cercle_degrade_0_6, MASQUE},
+                                              {AUCUN, 8, Cercle_ou_ellipse_degrade_0_8},
+                                              {LES_DEUX, 8, Cercle_degrade_12_8, MASQUE}});
+    Initialiser_operation(OP_ELLIPSE_DEGRADEE, {{LES_DEUX, 0, Ellipse_degradee_12_0, MASQUE},
+                                                {LES_DEUX, 6, Ellipse_12_5},
+                                                {AUCUN, 6, Ellipse_degradee_0_6, MASQUE},
+                                                {AUCUN, 8, Cercle_ou_ellipse_degrade_0_8},
+                                                {LES_DEUX, 8, Ellipse_degradee_12_8, MASQUE}});
+    Initialiser_operation(OP_RECTANGLE_DEGRADE, {{GAUCHE, 0, Rectangle_12_0, MASQUE},
+                                                 {GAUCHE, 5, Rectangle_12_5},
+                                                 {AUCUN, 5, Rectangle_Degrade_0_5, MASQUE},
+                                                 {GAUCHE, 7, Rectangle_Degrade_12_7, MASQUE},
+                                                 {GAUCHE, 9, Rectangle_Degrade_12_9},
+                                                 {AUCUN, 9, Rectangle_Degrade_0_9, MASQUE}});
 }
 
 void Inscrire_les_courbes()
@@ -166,6 +187,7 @@ void Initialisation_des_operations()
             depths.fill({false, Print_coordonnees});
     Inscrire_le_dessin();
     Inscrire_les_figures();
+    Inscrire_les_degrades();
     Inscrire_les_courbes();
     Inscrire_les_remplissages();
     Inscrire_les_outils_sans_peinture();
