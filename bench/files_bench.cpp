@@ -43,24 +43,35 @@ const Borne lbm_load("lbm load", 3);
 const Mesures_du_format pcx(FORMAT_PCX);
 const Borne pcx_load("pcx load", 3);
 
+const Mesures_du_format bmp(FORMAT_BMP);
+const Borne bmp_load("bmp load", 3);
+
+const Mesures_du_format img(FORMAT_IMG);
+const Borne img_load("img load", 3);
+
 const Mesure reduction("24-bit reduction", Poser_la_photographie, Reduire);
 const Borne reduction_bound("24-bit reduction", 15);
 
 } // namespace
 
+void Nommer_la_photographie(int format)
+{
+    Poser_la_photographie();
+    Principal_Repertoire_fichier = Fichier_du_banc("");
+    Principal_Nom_fichier = std::string("photograph.") + Fiche_du_format(format).Format_Extension;
+    Principal_Format_fichier = format;
+}
+
+void Ecrire_la_photographie(int format)
+{
+    Nommer_la_photographie(format);
+    Sauver();
+}
+
 Mesures_du_format::Mesures_du_format(int format)
 {
     const std::string extension = Fiche_du_format(format).Format_Extension;
-    const auto name_the_photograph = [=] {
-        Poser_la_photographie();
-        Principal_Repertoire_fichier = Fichier_du_banc("");
-        Principal_Nom_fichier = "photograph." + extension;
-        Principal_Format_fichier = format;
-    };
-    const auto write_the_file = [=] {
-        name_the_photograph();
-        Sauver();
-    };
-    const Mesure save(extension + " save", name_the_photograph, Sauver);
-    const Mesure load(extension + " load", write_the_file, Charger);
+    const Mesure save(extension + " save", std::bind_front(Nommer_la_photographie, format), Sauver);
+    const Mesure load(extension + " load", std::bind_front(Ecrire_la_photographie, format),
+                      Charger);
 }
