@@ -64,7 +64,7 @@ std::vector<std::string> Caracteres(std::string_view text)
     std::vector<std::string> characters;
     for (const char byte : text) {
         const bool continuation = (byte & 0xC0) == 0x80;
-        if (!continuation)
+        if (!continuation || characters.empty())
             characters.emplace_back();
         characters.back() += byte;
     }

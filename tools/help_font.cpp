@@ -1,15 +1,9 @@
 #include "help_font.hpp"
 
+#include "commands/help/help_font.hpp"
 #include "glyphs.hpp"
 
 namespace {
-
-constexpr std::string_view TEXTE = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                   "[\\]_`abcdefghijklmnopqrstuvwxyz{|}Çüéâàçêëèæôûù";
-constexpr std::string_view SOUS_TITRES = "ABCDEFGHIJKLMNOPQRSTUVWXYZ-./0123456789:?";
-
-// The titles come in two batches, each as all its upper halves and then all its lower halves.
-constexpr std::string_view TITRES[] = {"ABCDEFGHIJKLMNOPQRSTUV", "WXYZ-./0123456789:? "};
 
 void Ajouter_glyphe(Octets& output, const Dessin& picture, Point corner)
 {
@@ -58,9 +52,10 @@ Dessin Lettre_de_titre(const Dessin& capital)
 Octets Compiler_fonte_d_aide(const Planche& text, const Planche& subtitles)
 {
     Octets bytes;
-    Ajouter_style(bytes, text, TEXTE, ENCRE_CLAIRE, ENCRE_NOIRE);
-    Ajouter_style(bytes, subtitles, SOUS_TITRES, ENCRE_BLANCHE, ENCRE_FONCEE);
-    for (const std::string_view batch : TITRES)
+    for (const std::string_view batch : {CARACTERES_DU_TEXTE, LETTRES_ACCENTUEES})
+        Ajouter_style(bytes, text, batch, ENCRE_CLAIRE, ENCRE_NOIRE);
+    Ajouter_style(bytes, subtitles, CARACTERES_DES_SOUS_TITRES, ENCRE_BLANCHE, ENCRE_FONCEE);
+    for (const std::string_view batch : CARACTERES_DES_TITRES)
         for (const int top : {0, COTE_GLYPHE})
             for (const std::string& character : Caracteres(batch)) {
                 const Dessin letter = Lettre_de_titre(Glyphe(text, character, LARGEUR_GLYPHE_AIDE));

@@ -5,8 +5,6 @@
 #include "core/state/graphics.hpp"
 #include "core/ui/input.hpp"
 
-#include <string>
-
 namespace {
 
 constexpr int LARGEUR = 260;
@@ -21,8 +19,7 @@ void Afficher_ligne_centree(int y, std::string_view text, u8 ink)
 
 void Bouton_Message_initial()
 {
-    Ouvrir_fenetre(LARGEUR, HAUTEUR,
-                   std::string(NOM_DU_PRODUIT) + ' ' + NUMERO_DE_VERSION + ETAT_DE_VERSION);
+    Ouvrir_fenetre(LARGEUR, HAUTEUR, Nom_et_version());
     Fenetre_Afficher_cadre_creux({10, 20, 239, 62});
     Remplir_dans_fenetre({11, 21, 237, 60}, CM_Noir);
     Afficher_image_dans_fenetre({14, 23, LARGEUR_LOGO, HAUTEUR_LOGO}, Logo_Pimbra.data());
