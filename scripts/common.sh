@@ -3,6 +3,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build pkg-config libsdl1.2-dev libsdl-image1.2-dev)
+test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev netpbm)
 
 # Installs those of the Debian packages that are missing.
 need() {

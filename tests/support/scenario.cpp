@@ -127,7 +127,12 @@ void Scenario_manuel::Regler(const std::string& key, const std::string& value)
 
 void Scenario_manuel::Demarrer(const Arguments& arguments)
 {
-    Lancer_programme([=] { return Executer_pimbra(arguments); }, Verifier_l_ecran);
+    Demarrer_avec([=] { return Executer_pimbra(arguments); });
+}
+
+void Scenario_manuel::Demarrer_avec(std::function<int()> program)
+{
+    Lancer_programme(std::move(program), Verifier_l_ecran);
     std::srand(1);
 }
 

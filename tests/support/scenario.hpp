@@ -26,6 +26,8 @@ protected:
     void Regler(const std::string& key, const std::string& value);
 
     void Demarrer(const Arguments& arguments = {});
+    // The same for a program that is not quite pimbra's main.
+    void Demarrer_avec(std::function<int()> program);
 
     Dossier_temporaire program_folder;
     Dossier_temporaire work_folder; // the current directory, and HOME

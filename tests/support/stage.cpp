@@ -26,6 +26,7 @@ std::function<void()> after_each_step;
 std::deque<SDL_Event> queue;
 std::function<void()> pending_action;
 int idle_polls_left = 0;
+i64 event_count = 0;
 bool blocked = false;
 u32 now = 0;
 SDLMod held_modifiers = KMOD_NONE;
@@ -215,6 +216,7 @@ std::optional<int> Statut_de_sortie()
 
 void Envoyer(const std::vector<SDL_Event>& events, int idle)
 {
+    event_count += std::ssize(events);
     queue.insert(queue.end(), events.begin(), events.end());
     Laisser_tourner(idle);
 }
@@ -326,6 +328,11 @@ void Demander_fermeture()
 void Refuser_modes_video(int count)
 {
     modes_to_refuse = count;
+}
+
+i64 Nombre_d_evenements()
+{
+    return event_count;
 }
 
 bool Attend_une_touche()

@@ -60,6 +60,9 @@ void Demander_fermeture();
 // Makes SDL refuse the next `count` video modes.
 void Refuser_modes_video(int count);
 
+// How many events the program has been sent.
+i64 Nombre_d_evenements();
+
 // Whether the program is blocked until a key comes, as in a text field.
 bool Attend_une_touche();
 

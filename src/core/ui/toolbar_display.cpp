@@ -42,6 +42,18 @@ u8 Couleur_icone_du_pinceau(int x, int y)
     return set ? CM_Noir : CM_Clair;
 }
 
+void Afficher_les_boutons()
+{
+    const Source_de_pixels picture = {BLOCK_MENU.data(), LARGEUR_MENU};
+    u8* line = Buffer_de_ligne_horizontale.data();
+    for (int y = 0; y < HAUTEUR_MENU; ++y) {
+        const Rectangle rows = Menu_vers_ecran({0, y, LARGEUR_MENU, 1});
+        Zoomer_une_ligne(picture.Ligne(y), line, Menu_Facteur_X, LARGEUR_MENU);
+        for (int row = rows.Y; row < rows.Fin_Y(); ++row)
+            Afficher_ligne(0, row, rows.Largeur, line);
+    }
+}
+
 } // namespace
 
 void Afficher_menu()
@@ -51,9 +63,7 @@ void Afficher_menu()
     const Curseur_masque hidden;
     const Rectangle band = {0, Menu_Ordonnee, Largeur_ecran, Hauteur_ecran - Menu_Ordonnee};
     Block(band, CM_Clair);
-    for (int y = 0; y < HAUTEUR_MENU; ++y)
-        for (int x = 0; x < LARGEUR_MENU; ++x)
-            Pixel_dans_menu(x, y, BLOCK_MENU[y * LARGEUR_MENU + x]);
+    Afficher_les_boutons();
     Afficher_palette_du_menu();
     Afficher_foreback();
     if (Fenetre == 0) {

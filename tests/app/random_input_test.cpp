@@ -1,0 +1,93 @@
+// Seeded random use of the whole program, with the scenario driver's checks after every event.
+// To replay a seed, or run longer: PIMBRA_SEED=7 PIMBRA_EVENTS=100000 scripts/test -R RandomInput
+// To run many seeds side by side: scripts/soak
+
+#include "app/main_loop.hpp"
+#include "app/random_user.hpp"
+#include "common/program_directory.hpp"
+#include "core/state/operation.hpp"
+#include "core/ui/control_lists.hpp"
+#include "support/confinement.hpp"
+#include "support/picture_files.hpp"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace {
+
+int Variable_ou(const char* name, int otherwise)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::atoi(value) : otherwise;
+}
+
+// The user may quit as often as they like: the program just goes on.
+int Pimbra_sans_fin()
+{
+    Initialisation_du_programme({});
+    for (;; Sortir_du_programme = false)
+        Gestion_principale();
+}
+
+class RandomInput : public Scenario_manuel {
+protected:
+    void Semer_des_fichiers()
+    {
+        std::filesystem::create_directories("/pictures/more");
+        Nouvelle_image(90, 50, [](int x, int y) { return x / 6 + y / 9; });
+        for (int format = FORMAT_PKM; format <= NB_FORMATS; ++format)
+            Sauver_sous("/file" + std::to_string(format), format);
+        Sauver_sous("/cut.pkm", FORMAT_PKM);
+        std::filesystem::resize_file("/cut.pkm", 900);
+        Sauver_sous("/pictures/whole.pkm", FORMAT_PKM);
+    }
+
+    void Noter_ce_qui_est_atteint()
+    {
+        tools.insert(Operation_en_cours);
+        if (Fenetre == 0 || Au_sommet(Pile_Nb_boutons_fenetre) == 0)
+            return;
+        std::string& title =
+            windows[{Au_sommet(Pile_Fenetre_Largeur), Au_sommet(Pile_Fenetre_Hauteur)}];
+        if (title.empty())
+            title = Titre_de_la_fenetre();
+    }
+
+    std::set<int> tools;
+    std::map<std::pair<int, int>, std::string> windows; // by size
+};
+
+TEST_F(RandomInput, NothingBreaksAndNothingIsLeftOnTheScreen)
+{
+    const int seed = Variable_ou("PIMBRA_SEED", 1);
+    const int events = Variable_ou("PIMBRA_EVENTS", 25'000);
+
+    // The file selector deletes and overwrites whatever it is led to.
+    std::filesystem::copy(program_folder.Chemin(), work_folder / ".program");
+    const Confinement confined(work_folder.Chemin());
+    if (!confined.Etabli())
+        GTEST_SKIP() << "this system cannot confine the run to its folder";
+    Repertoire_du_programme = "/.program";
+    setenv("HOME", "/pictures", 1);
+
+    Demarrer_avec(Pimbra_sans_fin);
+    Semer_des_fichiers();
+    Utilisateur_au_hasard user(seed);
+    while (Nombre_d_evenements() < events && !HasFailure()) {
+        user.Agir();
+        Noter_ce_qui_est_atteint();
+    }
+    std::printf("Seed %d: %lld events, %zu tools, and the windows", seed,
+                static_cast<long long>(Nombre_d_evenements()), tools.size());
+    for (const auto& [size, title] : windows)
+        std::printf(" [%s]", title.c_str());
+    std::printf("\nThe last tool was %d, and the last window [%s]\n", Operation_en_cours,
+                Titre_de_la_fenetre().c_str());
+    Arreter_programme();
+
+    EXPECT_GE(tools.size(), 20U) << "the run no longer gets into the tools";
+    EXPECT_GE(windows.size(), 20U) << "the run no longer gets into the windows";
+}
+
+} // namespace
