@@ -4,6 +4,7 @@
 #include "core/screen/drivers.hpp"
 #include "core/state/graphics.hpp"
 #include "core/state/interface_colours.hpp"
+#include "core/state/magnifier.hpp"
 #include "core/state/screen.hpp"
 #include "core/state/windows.hpp"
 #include "core/ui/nearest_colour.hpp"
@@ -105,10 +106,14 @@ void Remapper_ecran_apres_changement_couleurs_menu()
     const Curseur_masque hidden;
     const int toolbar_top = Menu_Ordonnee_avant_fenetre;
     Remap_screen(Intersection(Zone_fenetre(), {0, 0, Largeur_ecran, toolbar_top}), table);
+    if (Loupe_Mode)
+        Remap_zone_HIGH({Principal_Split, 0, LARGEUR_BARRE_SPLIT * Menu_Facteur_X, toolbar_top},
+                        table);
     if (Menu_visible_avant_fenetre) {
-        Remap_screen({0, toolbar_top, Largeur_ecran, Hauteur_ecran - toolbar_top}, table);
+        const Rectangle toolbar = {0, toolbar_top, Largeur_ecran, Hauteur_ecran - toolbar_top};
+        Remap_screen(toolbar, table);
         const Hors_fenetre outside;
         Afficher_palette_du_menu_en_evitant_la_fenetre(table, Zone_fenetre());
-        Remappe_fond_fenetres(table, toolbar_top, Hauteur_ecran);
+        Remappe_fond_fenetres(table, toolbar);
     }
 }

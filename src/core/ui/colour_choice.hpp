@@ -7,6 +7,6 @@
 // The screen is not touched.
 void Calculer_couleurs_menu_optimales(const Fiche_palette& palette);
 
-// Right after a choice made while a window is open: recolours that window and the toolbar on the
-// screen. The toolbar still needs a redraw once the window has closed.
+// Right after a choice made while a window is open: recolours that window, the split bar and the
+// toolbar on the screen. The toolbar still needs a redraw once the window has closed.
 void Remapper_ecran_apres_changement_couleurs_menu();

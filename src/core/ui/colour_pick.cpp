@@ -62,20 +62,27 @@ u8 Couleur_sous_souris()
     return Lit_pixel(Mouse_X, Mouse_Y);
 }
 
-std::optional<u8> Attendre_click_dans_palette(const Fiche_bouton_palette& grid)
+bool Attendre_click_sur_cible(const std::function<bool()>& mouse_on_target)
 {
     const Valeur_temporaire cross_shown(Cacher_curseur, false);
     const Curseur_provisoire target(FORME_CURSEUR_CIBLE);
     bool chosen = false;
     do {
         Get_input();
-        chosen = Mouse_K == CLIC_GAUCHE &&
-                 (Souris_sur_une_case(grid) || !Zone_fenetre().Contient({Mouse_X, Mouse_Y}));
+        chosen = Mouse_K == CLIC_GAUCHE && mouse_on_target();
     } while (!chosen && Mouse_K != CLIC_DROIT && Touche != SDLK_ESCAPE);
 
     // The key that cancelled the pick must not close the window too.
     Touche = 0;
     Attendre_fin_de_click();
+    return chosen;
+}
+
+std::optional<u8> Attendre_click_dans_palette(const Fiche_bouton_palette& grid)
+{
+    const bool chosen = Attendre_click_sur_cible([&] {
+        return Souris_sur_une_case(grid) || !Zone_fenetre().Contient({Mouse_X, Mouse_Y});
+    });
     return chosen ? std::optional(Couleur_sous_souris()) : std::nullopt;
 }
 

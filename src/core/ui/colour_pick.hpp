@@ -3,6 +3,7 @@
 
 #include "core/ui/control_lists.hpp"
 
+#include <functional>
 #include <optional>
 
 struct Couleur_designee {
@@ -13,8 +14,11 @@ struct Couleur_designee {
 // The screen's colour at the mouse, under the cursor.
 u8 Couleur_sous_souris();
 
-// Waits for a left click on a cell of the grid or outside the window. The right button and Escape
-// cancel.
+// Shows the target cursor until a left click where the predicate holds. The right button and Escape
+// cancel, which gives false.
+bool Attendre_click_sur_cible(const std::function<bool()>& mouse_on_target);
+
+// Waits in that way for a cell of the grid or a pixel outside the window.
 std::optional<u8> Attendre_click_dans_palette(const Fiche_bouton_palette& grid);
 
 // Takes the windows off the screen until the user has clicked a colour or pressed Escape.

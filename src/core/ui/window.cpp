@@ -2,6 +2,7 @@
 
 #include "common/pixel_buffers.hpp"
 #include "core/screen/cursor_pair.hpp"
+#include "core/screen/drivers.hpp"
 #include "core/screen/errors.hpp"
 #include "core/screen/screen_areas.hpp"
 #include "core/screen/surface.hpp"
@@ -170,18 +171,30 @@ void Deplacer_fenetre(Point grip)
     Restaure_fond(image, Zone_fenetre());
 }
 
-void Remappe_fond_fenetres(const Table_de_couleurs& table, int first_row, int last_row)
+void Remappe_fond_fenetres(const Table_de_couleurs& table, Rectangle area)
 {
     for (int level = 0; level < Fenetre; ++level) {
         const Rectangle window = Zone_du_niveau(level);
-        const Rectangle rows =
-            Intersection(window, {window.X, first_row, window.Largeur, last_row - first_row + 1});
-        if (rows.Vide())
+        const Rectangle covered = Intersection(window, area);
+        if (covered.Vide())
             continue;
         const Cible_de_pixels background = {Fond_fenetre[level].data(), window.Largeur};
-        Remap_general_LOWLEVEL(table, background.Depuis(rows.Coin() - window.Coin()), rows.Largeur,
-                               rows.Hauteur);
+        Remap_general_LOWLEVEL(table, background.Depuis(covered.Coin() - window.Coin()),
+                               covered.Largeur, covered.Hauteur);
     }
+}
+
+void Remap_zone_HIGH(Rectangle area, const Table_de_couleurs& table)
+{
+    const Curseur_masque hidden;
+    const Rectangle window = Zone_fenetre();
+    const Rectangle above = {0, 0, Largeur_ecran, window.Y};
+    const Rectangle below = {0, window.Fin_Y(), Largeur_ecran, Hauteur_ecran};
+    const Rectangle left = {0, window.Y, window.X, window.Hauteur};
+    const Rectangle right = {window.Fin_X(), window.Y, Largeur_ecran, window.Hauteur};
+    for (const Rectangle side : {above, below, left, right})
+        Remap_screen(Intersection(area, side), table);
+    Remappe_fond_fenetres(table, area);
 }
 
 Hors_fenetre::Hors_fenetre()

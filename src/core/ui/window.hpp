@@ -43,8 +43,11 @@ void Actualiser_fenetre();
 // `grip` is the mouse's place in the window, in pixels.
 void Deplacer_fenetre(Point grip);
 
-// Recolours what the open windows cover of these screen rows.
-void Remappe_fond_fenetres(const Table_de_couleurs& table, int first_row, int last_row);
+// Recolours what the open windows cover of this screen rectangle.
+void Remappe_fond_fenetres(const Table_de_couleurs& table, Rectangle area);
+
+// Recolours and flushes a screen rectangle, around the top window and behind it.
+void Remap_zone_HIGH(Rectangle area, const Table_de_couleurs& table);
 
 // While it lives, the toolbar has its place again, so that it and the picture area can be drawn or
 // laid out as if no window were open.
