@@ -2,7 +2,6 @@
 
 #include "common/numbers.hpp"
 #include "core/state/drawing_modes.hpp"
-#include "core/state/input.hpp"
 #include "core/view/picture_access.hpp"
 #include "drawing/colour_memo.hpp"
 
@@ -43,10 +42,11 @@ u8 Effet_Quick_shade(int x, int y, u8 /*colour*/)
     if (under < first || under > last)
         return under;
 
-    // Each button moves the pixel towards its own colour.
+    // Each button moves the pixel towards its own colour. Mouse_K cannot tell which one draws: a
+    // figure is drawn after the release.
     const int count = last - first + 1;
     const int step = Quick_shade_Step % count;
-    const bool down = Mouse_K == (Fore_color <= Back_color ? CLIC_GAUCHE : CLIC_DROIT);
+    const bool down = (Shade_Table == &Shade_Table_gauche) == (Fore_color <= Back_color);
     const int moved = down ? under - step : under + step;
     switch (Quick_shade_Loop) {
     case MODE_SHADE_NORMAL: return std::clamp(moved, first, last);

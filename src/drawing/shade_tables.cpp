@@ -3,7 +3,6 @@
 #include "common/numbers.hpp"
 
 #include <algorithm>
-#include <span>
 
 namespace {
 
@@ -12,7 +11,7 @@ bool Est_une_couleur(u16 cell)
     return cell < NB_COULEURS;
 }
 
-void Decaler_bloc(std::span<const u16> block, int step, int mode, Table_de_couleurs& table)
+void Decaler_bloc(Bloc_de_shade block, int step, int mode, Table_de_couleurs& table)
 {
     const int size = static_cast<int>(block.size());
     for (int from = 0; from < size; ++from) {
@@ -28,15 +27,25 @@ void Decaler_bloc(std::span<const u16> block, int step, int mode, Table_de_coule
 
 } // namespace
 
+std::vector<Bloc_de_shade> Blocs_du_shade(const Cases_de_shade& cells)
+{
+    std::vector<Bloc_de_shade> blocks;
+    for (const auto* end = cells.begin(); end != cells.end();) {
+        const auto* first = std::find_if(end, cells.end(), Est_une_couleur);
+        end = std::find_if_not(first, cells.end(), Est_une_couleur);
+        if (first != end)
+            blocks.emplace_back(first, end);
+    }
+    return blocks;
+}
+
 void Liste2tables(const Cases_de_shade& cells, int step, int mode, Table_de_couleurs& forward,
                   Table_de_couleurs& backward)
 {
     forward = backward = Table_identite();
-    for (const auto* end = cells.begin(); end != cells.end();) {
-        const auto* first = std::find_if(end, cells.end(), Est_une_couleur);
-        end = std::find_if_not(first, cells.end(), Est_une_couleur);
-        Decaler_bloc({first, end}, step, mode, forward);
-        Decaler_bloc({first, end}, -step, mode, backward);
+    for (const Bloc_de_shade block : Blocs_du_shade(cells)) {
+        Decaler_bloc(block, step, mode, forward);
+        Decaler_bloc(block, -step, mode, backward);
     }
 }
 
