@@ -5,9 +5,11 @@
 int Lire_controle(Sujet_d_aide help)
 {
     const int control = Fenetre_Bouton_clicke();
-    if (control == AUCUN_CONTROLE && Touche == Bouton[BOUTON_AIDE].Raccourci_gauche)
-        Fenetre_aide(help.Bouton, help.Titre);
-    return control;
+    const bool taken = control != AUCUN_CONTROLE && help.Priorite == BOUTON_D_ABORD;
+    if (taken || Touche != Bouton[BOUTON_AIDE].Raccourci_gauche)
+        return control;
+    Fenetre_aide(help.Bouton, help.Titre);
+    return AUCUN_CONTROLE;
 }
 
 int Attendre_controle(Sujet_d_aide help)

@@ -9,10 +9,15 @@
 #include "core/ui/window_drawing.hpp"
 #include "core/ui/window_events.hpp"
 
+// What the help key does when it is also the shortcut of a button. With Shift it presses the button
+// in any case.
+enum Priorite_de_l_aide { BOUTON_D_ABORD, AIDE_D_ABORD };
+
 // The help of a dialog: the section of a toolbar button, from one of its titles or from the top.
 struct Sujet_d_aide {
     int Bouton;
     const char* Titre = nullptr;
+    Priorite_de_l_aide Priorite = BOUTON_D_ABORD;
 };
 
 // Fenetre_Bouton_clicke, which also opens the help when its key is pressed.

@@ -65,7 +65,7 @@ TEST_F(ShadeEditor, EachKeyEditsTheSelectedCellsAndUndoTakesItBack)
         {'b', {1, V, V, 4, V, V}},
         {TOUCHE_SHIFT | 'b', {1, V, 2, 3, V, 4}},
         {'i', {1, 3, 2, 4, V, V}},
-        {SDLK_F1, {1, 2 | CASE_DESACTIVEE, 3 | CASE_DESACTIVEE, 4, V, V}},
+        {TOUCHE_SHIFT | SDLK_F1, {1, 2 | CASE_DESACTIVEE, 3 | CASE_DESACTIVEE, 4, V, V}},
         {'p', {16, 17, 18, 19, 20, 21}},
     };
     Ouvrir_une_courte_liste();
@@ -77,7 +77,7 @@ TEST_F(ShadeEditor, EachKeyEditsTheSelectedCellsAndUndoTakesItBack)
         Presser('u');
         EXPECT_EQ(Premieres_cases(), start);
     }
-    Presser(SDLK_F1);
+    Presser(TOUCHE_SHIFT | SDLK_F1);
     Presser(SDLK_F2);
     EXPECT_EQ(Premieres_cases(), start);
 }

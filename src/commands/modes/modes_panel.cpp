@@ -1,7 +1,6 @@
 #include "commands/modes/modes_panel.hpp"
 
 #include "commands/dialog.hpp"
-#include "commands/help/help_window.hpp"
 #include "commands/modes/colour_tags.hpp"
 #include "commands/modes/grid_dialog.hpp"
 #include "commands/modes/mode_switches.hpp"
@@ -99,16 +98,10 @@ const char* Titre_d_aide_sous_souris()
     return nullptr;
 }
 
-// Unlike in other windows, the help key wins over a button that has the same shortcut.
 int Lire_le_panneau()
 {
-    const int control = Fenetre_Bouton_clicke();
-    if (Touche == SDLK_ESCAPE)
-        return FERMER;
-    if (Touche != Bouton[BOUTON_AIDE].Raccourci_gauche)
-        return control;
-    Fenetre_aide(BOUTON_EFFETS, Titre_d_aide_sous_souris());
-    return AUCUN_CONTROLE;
+    const int control = Lire_controle({BOUTON_EFFETS, Titre_d_aide_sous_souris(), AIDE_D_ABORD});
+    return Touche == SDLK_ESCAPE ? FERMER : control;
 }
 
 void Tout_eteindre()

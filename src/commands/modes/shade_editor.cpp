@@ -55,7 +55,7 @@ bool Editeur_de_shade::Menu_Shade()
     int control = AUCUN_CONTROLE;
     while (control != OK && control != ANNULER) {
         const bool button_was_down = Mouse_K != CLIC_AUCUN;
-        control = Lire_controle({BOUTON_EFFETS, "SHADE"});
+        control = Lire_controle({BOUTON_EFFETS, "SHADE", AIDE_D_ABORD});
         Servir_les_selections(control, button_was_down);
         if (control > AUCUN_CONTROLE && control != GRILLE && control != CASES) {
             Servir_le_controle(control);

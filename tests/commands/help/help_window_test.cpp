@@ -2,6 +2,7 @@
 #include "commands/help/help_window.hpp"
 #include "commands/help/manual.hpp"
 #include "core/screen/drivers.hpp"
+#include "core/state/drawing_modes.hpp"
 #include "core/state/graphics.hpp"
 #include "core/ui/toolbar.hpp"
 #include "support/scenario.hpp"
@@ -76,15 +77,53 @@ TEST_F(HelpWindow, TheKeyOpensTheSectionOfTheButtonUnderTheMouse)
     }
 }
 
-TEST_F(HelpWindow, OpensAtTheTitleOfADialogWhichOutlivesTheClosingKey)
+TEST_F(HelpWindow, EachDialogOpensItsOwnTitleAndOutlivesTheKeyThatClosesIt)
 {
-    Presser(TOUCHE_SHIFT | SDLK_F6);
-    for (const u16 closing_key : {SDLK_ESCAPE, SDLK_RETURN}) {
-        Presser(SDLK_F1);
-        EXPECT_EQ(Premiere_ligne_visible(), "TSTENCIL");
-        Presser(closing_key);
-        EXPECT_EQ(Titre_de_la_fenetre(), "Stencil");
+    constexpr u16 SHIFT = TOUCHE_SHIFT;
+    const std::pair<u16, std::string> dialogs[] = {
+        {SDLK_F4, "PAINTBRUSHES"},
+        {SHIFT | 'a', "SPRAY"},
+        {TOUCHE_ALT | 'g', "GRAD MENU"},
+        {TOUCHE_CTRL | TOUCHE_ALT | 'b', "BRUSH FX"},
+        {'e', "DRAW MODES"},
+        {SHIFT | SDLK_F5, "SHADE"},
+        {SHIFT | TOUCHE_CTRL | SDLK_F5, "QUICK SHADE"},
+        {SHIFT | SDLK_F6, "STENCIL"},
+        {SHIFT | TOUCHE_ALT | SDLK_F6, "MASK"},
+        {SHIFT | 'g', "GRID"},
+        {SHIFT | SDLK_F7, "TRANSPARENCY"},
+        {SHIFT | SDLK_F8, "SMOOTH"},
+        {SHIFT | TOUCHE_ALT | 'b', "TILING"},
+        {SHIFT | SDLK_TAB, "SPARE"},
+        {SDLK_F2, "SAVE"},
+        {SDLK_F3, "LOAD"},
+        {SHIFT | SDLK_F10, "SETTINGS"},
+        {'p', "PAL MENU"},
+        {SDLK_RETURN, "RESOLUTION AND"},
+    };
+    Deplacer_souris(HORS_DU_TEXTE);
+    for (const auto& [key, title] : dialogs) {
+        SCOPED_TRACE(title);
+        Presser(key);
+        for (const u16 closing_key : {SDLK_ESCAPE, SDLK_RETURN}) {
+            Presser(SDLK_F1);
+            ASSERT_EQ(Fenetre, 2);
+            EXPECT_EQ(Premiere_ligne_visible(), 'T' + title);
+            Presser(closing_key);
+            ASSERT_EQ(Fenetre, 1);
+        }
+        Presser(SDLK_ESCAPE);
     }
+}
+
+TEST_F(HelpWindow, TheModesPanelOpensTheModeUnderTheMouseWithoutSwitchingOne)
+{
+    Presser('e');
+    Deplacer_souris(Dans_fenetre(160, 64));
+    Presser(SDLK_F1);
+    EXPECT_EQ(Premiere_ligne_visible(), "TSIEVE");
+    Presser(SDLK_ESCAPE);
+    EXPECT_FALSE(Shade_Mode);
 }
 
 TEST(Manual, EveryDrawingModeHasATitleThatCanStandAtTheTopOfTheWindow)
