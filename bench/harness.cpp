@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <sys/resource.h>
 
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the linker chooses this name.
 extern "C" int __wrap_fsync(int /*descriptor*/)
@@ -102,7 +103,29 @@ void Demarrer_le_programme()
     Effacer_curseur();
     Initialiser_mode_video(LARGEUR_DU_BANC, HAUTEUR_DU_BANC, false);
     Bouton_Cacher_menu();
+}
+
+// Must come first: the system keeps only one peak for the whole run.
+bool Verifier_la_memoire()
+{
+    constexpr int most_undo_pages = 99;
+    constexpr double mebibyte = 1024 * 1024;
+    constexpr double bound = 32;
+    Nouveau_nombre_de_backups(most_undo_pages);
+    Poser_une_page_blanche();
+    for (int stroke = 0; stroke < 2 * most_undo_pages; ++stroke)
+        Backup();
+
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peak = static_cast<double>(usage.ru_maxrss) / 1024;
+    const double pages = static_cast<double>(Taille_d_une_liste_de_pages(Principal_Backups) +
+                                             Taille_d_une_liste_de_pages(Brouillon_Backups)) /
+                         mebibyte;
+    std::printf("\nA full undo ring holds %.1f MiB; the peak is %.1f MiB above that (bound %.0f)\n",
+                pages, peak - pages, bound);
     Nouveau_nombre_de_backups(2);
+    return peak - pages <= bound;
 }
 
 } // namespace
@@ -165,7 +188,8 @@ int main(int argc, char* argv[])
 {
     benchmark::Initialize(&argc, argv);
     Demarrer_le_programme();
+    const bool memory_holds = Verifier_la_memoire();
     Chronometreur timer;
     benchmark::RunSpecifiedBenchmarks(&timer);
-    return timer.Publier() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return timer.Publier() && memory_holds ? EXIT_SUCCESS : EXIT_FAILURE;
 }
