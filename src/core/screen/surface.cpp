@@ -14,6 +14,9 @@ bool Set_Mode_SDL(int width, int height, bool full_screen)
         Diagnostic("Erreur changement de mode video !!", 0);
         return false;
     }
+    // sdl12-compat would keep the mouse captive in the window after full screen.
+    if (!full_screen)
+        SDL_WM_GrabInput(SDL_GRAB_OFF);
     if (surface->w != width || surface->h != height)
         Diagnostic("Erreur mode video obtenu différent de celui demandé !!", 0);
 
