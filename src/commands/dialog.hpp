@@ -1,4 +1,5 @@
-// What every dialog of a command needs: the window toolkit, and the help key.
+// What the dialogs of the commands share. One opens its window, draws it and defines its controls,
+// then hands over to Faire_choisir or Dialoguer.
 #pragma once
 
 #include "core/screen/cursor_pair.hpp"
@@ -8,6 +9,25 @@
 #include "core/ui/window.hpp"
 #include "core/ui/window_drawing.hpp"
 #include "core/ui/window_events.hpp"
+
+#include <functional>
+
+// The buttons of Return and Escape.
+void Definir_OK(Rectangle area);
+void Definir_Annuler(Rectangle area);
+
+// A number field at `place`, with its label on the same line from `label_x` on.
+const Fiche_bouton_special& Definir_champ_etiquete(int label_x, std::string_view label, Point place,
+                                                   int digits, int value);
+
+// Draws or removes the two marks that point at the chosen one of several buttons.
+void Marquer_le_choix(Rectangle button, int gap, bool chosen);
+
+// The two words have the same width, so that one covers the other.
+constexpr const char* Oui_ou_non(bool on)
+{
+    return on ? "YES" : " NO";
+}
 
 // What the help key does when it is also the shortcut of a button. With Shift it presses the button
 // in any case.
@@ -20,8 +40,20 @@ struct Sujet_d_aide {
     Priorite_de_l_aide Priorite = BOUTON_D_ABORD;
 };
 
+constexpr Sujet_d_aide SANS_AIDE = {BOUTON_AUCUN};
+
 // Fenetre_Bouton_clicke, which also opens the help when its key is pressed.
 int Lire_controle(Sujet_d_aide help);
 
-// The same, until a control is hit.
-int Attendre_controle(Sujet_d_aide help);
+// Shows the window until a control is hit, closes it and returns that control.
+int Faire_choisir(Sujet_d_aide help);
+
+// The numbers of the two controls that end a dialog.
+struct Sorties {
+    int Ok;
+    int Annuler;
+};
+
+// Shows the window until one of them is hit, closes it and returns whether that was OK. `serve`
+// gets the result of every other pass, also of those in which no control was hit.
+bool Dialoguer(Sujet_d_aide help, Sorties exits, const std::function<void(int control)>& serve);

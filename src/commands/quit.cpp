@@ -19,10 +19,8 @@ int Poser_la_question()
     Fenetre_Definir_bouton_normal({20, 20, 120, 14}, "Stay", SANS_SOULIGNE, SDLK_ESCAPE);
     Fenetre_Definir_bouton_normal({20, 40, 120, 14}, "Save & quit", 1, SDLK_s);
     Fenetre_Definir_bouton_normal({20, 60, 120, 14}, "Discard (Quit)", 1, SDLK_d);
-    Presenter_fenetre();
-    const int answer = Attendre_controle({BOUTON_QUIT});
+    const int answer = Faire_choisir({BOUTON_QUIT});
     Attendre_fin_de_click();
-    Fermer_fenetre();
     return answer;
 }
 

@@ -6,7 +6,6 @@
 #include "core/state/graphics.hpp"
 #include "core/ui/display_switch.hpp"
 #include "core/ui/scroller.hpp"
-#include "core/ui/text.hpp"
 #include "core/ui/text_entry.hpp"
 #include "core/ui/toolbar_display.hpp"
 #include "drawing/pages.hpp"
@@ -122,14 +121,6 @@ void Afficher_valeur(int control, std::string_view value)
     Print_dans_fenetre(button.Fin_X() - 1 - Largeur_du_texte(value), button.Y + 3, value);
 }
 
-void Marquer_la_police(int control, bool chosen)
-{
-    const Rectangle button = BOUTONS[control - 1].Zone;
-    Print_dans_fenetre(button.X - 9, 31, std::string(1, chosen ? GLYPHE_SUITE_A_DROITE : ' '));
-    Print_dans_fenetre(button.Fin_X() + 2, 31,
-                       std::string(1, chosen ? GLYPHE_SUITE_A_GAUCHE : ' '));
-}
-
 void Settings_Afficher_config(const Controles& controls, const Fiche_config& config)
 {
     const Curseur_masque hidden;
@@ -140,11 +131,11 @@ void Settings_Afficher_config(const Controles& controls, const Fiche_config& con
 
     for (int control = CLASSIQUE; control <= SAUVER; ++control)
         if (const auto option = BOUTONS[control - 1].Option; option && control != COORDONNEES)
-            Afficher_valeur(control, config.*option ? "YES" : " NO");
+            Afficher_valeur(control, Oui_ou_non(config.*option));
     Afficher_valeur(COORDONNEES, config.Coordonnees_relatives ? "Relative" : "Absolute");
     Afficher_valeur(CURSEUR, NOM_DE_L_ASPECT[config.Aspect_curseur]);
-    Marquer_la_police(CLASSIQUE, config.Police == POLICE_CLASSIQUE);
-    Marquer_la_police(FUN, config.Police == POLICE_FUN);
+    Marquer_le_choix(BOUTONS[CLASSIQUE - 1].Zone, 1, config.Police == POLICE_CLASSIQUE);
+    Marquer_le_choix(BOUTONS[FUN - 1].Zone, 1, config.Police == POLICE_FUN);
     Afficher_nombre(controls.Pages_undo, config.Nb_pages_undo);
 }
 

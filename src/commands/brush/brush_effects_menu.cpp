@@ -1,36 +1,42 @@
 #include "commands/brush/brush_effects_menu.hpp"
 
+#include "commands/brush/brush_actions.hpp"
 #include "commands/dialog.hpp"
-#include "commands/files/load_commands.hpp"
-#include "commands/files/save_commands.hpp"
-#include "core/ui/message_boxes.hpp"
-#include "drawing/brush.hpp"
-#include "drawing/brush_transforms.hpp"
-#include "drawing/tools/brush_shaping.hpp"
+#include "core/state/shortcuts.hpp"
 
 namespace {
 
-enum : int {
-    ANNULER = 1,
-    MIROIR_X,
-    MIROIR_Y,
-    QUART_DE_TOUR,
-    DEMI_TOUR,
-    TOURNER,
-    ETIRER,
-    DISTORDRE,
-    RECOLORER,
-    PRENDRE_LES_COULEURS,
-    POIGNEE_HAUT_GAUCHE,
-    POIGNEE_HAUT_DROITE,
-    POIGNEE_CENTRE,
-    POIGNEE_BAS_GAUCHE,
-    POIGNEE_BAS_DROITE,
-    CONTOUR,
-    GRIGNOTER,
-    CHARGER,
-    SAUVER
+enum : int { ANNULER = 1, PREMIER_EFFET };
+
+struct Bouton_d_effet {
+    int Action; // the special shortcut that does the same
+    Rectangle Zone;
+    const char* Libelle;
+    int Souligne = SANS_SOULIGNE;
+    u16 Raccourci = TOUCHE_AUCUNE;
 };
+
+// \x1D and \x12 are the horizontal and vertical double arrows, \xB0 the degree sign.
+constexpr auto EFFETS = std::to_array<Bouton_d_effet>({
+    {SPECIAL_FLIP_X, {19, 46, 27, 14}, "X\x1D", 1, SDLK_x},
+    {SPECIAL_FLIP_Y, {19, 61, 27, 14}, "Y\x12", 1, SDLK_y},
+    {SPECIAL_ROTATE_90, {58, 46, 37, 14}, "90\xB0"},
+    {SPECIAL_ROTATE_180, {96, 46, 37, 14}, "180\xB0"},
+    {SPECIAL_ROTATE_ANY_ANGLE, {58, 61, 75, 14}, "any angle"},
+    {SPECIAL_STRETCH, {145, 46, 67, 14}, "Stretch", 2, SDLK_t},
+    {SPECIAL_DISTORT, {145, 61, 67, 14}, "Distort", 1, SDLK_d},
+    {SPECIAL_RECOLORIZE_BRUSH, {155, 99, 131, 14}, "Recolorize", 1, SDLK_r},
+    {SPECIAL_GET_BRUSH_COLORS, {155, 117, 131, 14}, "Get brush colors", 1, SDLK_g},
+    {SPECIAL_TOP_LEFT_ATTACHMENT, {75, 90, 11, 11}, "", SANS_SOULIGNE, SDLK_HOME},
+    {SPECIAL_TOP_RIGHT_ATTACHMENT, {103, 90, 11, 11}, "", SANS_SOULIGNE, SDLK_PAGEUP},
+    {SPECIAL_CENTER_ATTACHMENT, {89, 104, 11, 11}, "", SANS_SOULIGNE, SDLK_KP5},
+    {SPECIAL_BOTTOM_LEFT_ATTACHMENT, {75, 118, 11, 11}, "", SANS_SOULIGNE, SDLK_END},
+    {SPECIAL_BOTTOM_RIGHT_ATTACHMENT, {103, 118, 11, 11}, "", SANS_SOULIGNE, SDLK_PAGEDOWN},
+    {SPECIAL_OUTLINE, {224, 46, 67, 14}, "Outline", 1, SDLK_o},
+    {SPECIAL_NIBBLE, {224, 61, 67, 14}, "Nibble", 1, SDLK_n},
+    {SPECIAL_LOAD_BRUSH, {7, 141, 60, 14}, "Load", 1, SDLK_l},
+    {SPECIAL_SAVE_BRUSH, {70, 141, 60, 14}, "Save", 1, SDLK_s},
+});
 
 void Dessiner_les_groupes()
 {
@@ -45,30 +51,6 @@ void Dessiner_les_groupes()
     Print_dans_fenetre(141, 88, "Colors modifications", CM_Fonce);
     Print_dans_fenetre(20, 102, "Brush", CM_Fonce);
     Print_dans_fenetre(16, 110, "handle", CM_Fonce);
-}
-
-// \x1D and \x12 are the horizontal and vertical double arrows, \xB0 the degree sign.
-void Definir_les_boutons()
-{
-    Fenetre_Definir_bouton_normal({236, 141, 67, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
-    Fenetre_Definir_bouton_normal({19, 46, 27, 14}, "X\x1D", 1, SDLK_x);
-    Fenetre_Definir_bouton_normal({19, 61, 27, 14}, "Y\x12", 1, SDLK_y);
-    Fenetre_Definir_bouton_normal({58, 46, 37, 14}, "90\xB0");
-    Fenetre_Definir_bouton_normal({96, 46, 37, 14}, "180\xB0");
-    Fenetre_Definir_bouton_normal({58, 61, 75, 14}, "any angle");
-    Fenetre_Definir_bouton_normal({145, 46, 67, 14}, "Stretch", 2, SDLK_t);
-    Fenetre_Definir_bouton_normal({145, 61, 67, 14}, "Distort", 1, SDLK_d);
-    Fenetre_Definir_bouton_normal({155, 99, 131, 14}, "Recolorize", 1, SDLK_r);
-    Fenetre_Definir_bouton_normal({155, 117, 131, 14}, "Get brush colors", 1, SDLK_g);
-    Fenetre_Definir_bouton_normal({75, 90, 11, 11}, "", SANS_SOULIGNE, SDLK_HOME);
-    Fenetre_Definir_bouton_normal({103, 90, 11, 11}, "", SANS_SOULIGNE, SDLK_PAGEUP);
-    Fenetre_Definir_bouton_normal({89, 104, 11, 11}, "", SANS_SOULIGNE, SDLK_KP5);
-    Fenetre_Definir_bouton_normal({75, 118, 11, 11}, "", SANS_SOULIGNE, SDLK_END);
-    Fenetre_Definir_bouton_normal({103, 118, 11, 11}, "", SANS_SOULIGNE, SDLK_PAGEDOWN);
-    Fenetre_Definir_bouton_normal({224, 46, 67, 14}, "Outline", 1, SDLK_o);
-    Fenetre_Definir_bouton_normal({224, 61, 67, 14}, "Nibble", 1, SDLK_n);
-    Fenetre_Definir_bouton_normal({7, 141, 60, 14}, "Load", 1, SDLK_l);
-    Fenetre_Definir_bouton_normal({70, 141, 60, 14}, "Save", 1, SDLK_s);
 }
 
 // A square brush over the five handle buttons: solid corners, dotted sides and a plus at its
@@ -92,47 +74,19 @@ void Dessiner_le_schema_des_poignees()
     strokes((side - mark) / 2, side / 2, mark, CM_Noir);
 }
 
-void Modifier_la_brosse(int choice)
-{
-    const Curseur_masque hidden;
-    switch (choice) {
-    case MIROIR_X: Flip_X_LOWLEVEL(); break;
-    case MIROIR_Y: Flip_Y_LOWLEVEL(); break;
-    case QUART_DE_TOUR: Rotate_90_deg(); break;
-    case DEMI_TOUR: Rotate_180_deg(); break;
-    case TOURNER: Commencer_a_deformer(OP_TOURNER_BROSSE); break;
-    case ETIRER: Commencer_a_deformer(OP_ETIRER_BROSSE); break;
-    case DISTORDRE: Message_Non_disponible(); break;
-    case RECOLORER: Remap_brosse(); break;
-    case PRENDRE_LES_COULEURS: Get_colors_from_brush(); break;
-    case POIGNEE_HAUT_GAUCHE: Placer_la_poignee(0, 0); break;
-    case POIGNEE_HAUT_DROITE: Placer_la_poignee(Brosse_Largeur - 1, 0); break;
-    case POIGNEE_CENTRE: Centrer_la_poignee(); break;
-    case POIGNEE_BAS_GAUCHE: Placer_la_poignee(0, Brosse_Hauteur - 1); break;
-    case POIGNEE_BAS_DROITE: Placer_la_poignee(Brosse_Largeur - 1, Brosse_Hauteur - 1); break;
-    case CONTOUR: Outline_brush(); break;
-    case GRIGNOTER: Nibble_brush(); break;
-    default: break;
-    }
-}
-
 } // namespace
 
 void Bouton_Brush_FX()
 {
     Ouvrir_fenetre(310, 162, "Brush effects");
     Dessiner_les_groupes();
-    Definir_les_boutons();
+    Definir_Annuler({236, 141, 67, 14});
+    for (const Bouton_d_effet& effect : EFFETS)
+        Fenetre_Definir_bouton_normal(effect.Zone, effect.Libelle, effect.Souligne,
+                                      effect.Raccourci);
     Dessiner_le_schema_des_poignees();
-    Presenter_fenetre();
-    const int choice = Attendre_controle({BOUTON_BRUSH_FX});
-    Fermer_fenetre();
+    const int choice = Faire_choisir({BOUTON_BRUSH_FX});
     Desenclencher_bouton(BOUTON_BRUSH_FX);
-
-    if (choice == CHARGER)
-        Load_picture(LA_BROSSE);
-    else if (choice == SAUVER)
-        Save_picture(LA_BROSSE);
-    else
-        Modifier_la_brosse(choice);
+    if (choice != ANNULER)
+        Agir_sur_la_brosse(EFFETS[choice - PREMIER_EFFET].Action);
 }

@@ -13,7 +13,7 @@ void Disposer()
 {
     Ouvrir_fenetre(310, 155, "Paintbrush menu");
     Fenetre_Afficher_cadre({8, 21, 294, 107});
-    Fenetre_Definir_bouton_normal({122, 133, 67, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
+    Definir_Annuler({122, 133, 67, 14});
     for (int preset = 0; preset < NB_SPRITES_PINCEAU; ++preset) {
         const int x = 13 + preset % PINCEAUX_PAR_RANGEE * 24;
         const int y = 27 + preset / PINCEAUX_PAR_RANGEE * 25;
@@ -38,9 +38,7 @@ void Prendre_le_pinceau(int preset)
 void Bouton_Menu_pinceaux()
 {
     Disposer();
-    Presenter_fenetre();
-    const int control = Attendre_controle({BOUTON_PINCEAUX});
-    Fermer_fenetre();
+    const int control = Faire_choisir({BOUTON_PINCEAUX});
     if (control != ANNULER)
         Prendre_le_pinceau(control - PREMIER_PINCEAU);
     Desenclencher_bouton(BOUTON_PINCEAUX);

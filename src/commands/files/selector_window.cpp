@@ -110,7 +110,7 @@ Fenetre_du_selecteur Ouvrir_le_selecteur(Sens_du_transfert direction, Objet_du_f
     Ouvrir_fenetre(310, 200, verb + (object == L_IMAGE ? " picture" : " brush"));
     Dessiner_le_decor();
     Fenetre_Definir_bouton_normal({125, 170, 51, 14}, verb, SANS_SOULIGNE, SDLK_RETURN);
-    Fenetre_Definir_bouton_normal({125, 152, 51, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
+    Definir_Annuler({125, 152, 51, 14});
     Fenetre_Definir_bouton_normal({125, 102, 51, 14}, "Delete", SANS_SOULIGNE, SDLK_DELETE);
     Fenetre_Definir_bouton_special(ZONE_LISTE);
     auto& list = Fenetre_Definir_bouton_scroller(110, 102, 82, 0, NB_LIGNES_FILESELECT, 0);

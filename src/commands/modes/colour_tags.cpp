@@ -23,10 +23,9 @@ void Disposer(std::string_view title, Annulation cancel)
     Fenetre_Definir_bouton_palette(6, 38);
     Fenetre_Definir_bouton_normal({7, 19, 78, 14}, "Clear", 1, SDLK_c);
     Fenetre_Definir_bouton_normal({91, 19, 78, 14}, "Invert", 1, SDLK_i);
-    Fenetre_Definir_bouton_normal({cancel == AVEC_ANNULATION ? 91 : 49, 129, 78, 14}, "OK",
-                                  SANS_SOULIGNE, SDLK_RETURN);
+    Definir_OK({cancel == AVEC_ANNULATION ? 91 : 49, 129, 78, 14});
     if (cancel == AVEC_ANNULATION)
-        Fenetre_Definir_bouton_normal({7, 129, 78, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
+        Definir_Annuler({7, 129, 78, 14});
 }
 
 } // namespace
@@ -37,12 +36,9 @@ bool Menu_Tag_couleurs(std::string_view title, Table_de_couleurs& table, Annulat
     Table_de_couleurs tags = table;
     Disposer(title, cancel);
     Afficher_les_marques(tags);
-    Presenter_fenetre();
 
     Choix_de_couleur pick(Derniere_palette());
-    int control = AUCUN_CONTROLE;
-    while (control != OK && control != ANNULER) {
-        control = Lire_controle({BOUTON_EFFETS, help_title});
+    const bool accepted = Dialoguer({BOUTON_EFFETS, help_title}, {OK, ANNULER}, [&](int control) {
         const Table_de_couleurs shown = tags;
         if (const auto picked = pick.Lire(control))
             tags[picked->Couleur] = picked->Clic == CLIC_GAUCHE ? 1 : 0;
@@ -53,12 +49,10 @@ bool Menu_Tag_couleurs(std::string_view title, Table_de_couleurs& table, Annulat
                 tag = tag == 0 ? 1 : 0;
         if (tags != shown)
             Afficher_les_marques(tags);
-    }
-    Fermer_fenetre();
-
-    if (control == OK)
+    });
+    if (accepted)
         table = tags;
-    return control == OK;
+    return accepted;
 }
 
 void Stencil_Tagger_couleur(u8 colour, u8 mark)

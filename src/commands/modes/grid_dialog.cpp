@@ -3,6 +3,7 @@
 #include "commands/dialog.hpp"
 #include "core/state/drawing_modes.hpp"
 #include "core/ui/text_entry.hpp"
+#include "core/view/view_geometry.hpp"
 
 namespace {
 
@@ -16,23 +17,15 @@ struct Axe {
     Fiche_bouton_special Champ_du_decalage{};
 };
 
-// The label ends just before the field.
-const Fiche_bouton_special& Definir_champ(int x, int y, std::string_view label, int value)
-{
-    Print_dans_fenetre(x - 2 - Largeur_du_texte(label), y + 2, label, CM_Fonce);
-    return Definir_champ_numerique(x, y, 2, value);
-}
-
 void Disposer(Axe& across, Axe& down)
 {
     Ouvrir_fenetre(133, 98, "Grid");
-    Fenetre_Definir_bouton_normal({12, 72, 51, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
-    Fenetre_Definir_bouton_normal({70, 72, 51, 14}, "OK", SANS_SOULIGNE, SDLK_RETURN);
-    across.Champ_du_pas = Definir_champ(37, 24, "X:", across.Pas);
-    down.Champ_du_pas = Definir_champ(37, 45, "Y:", down.Pas);
-    across.Champ_du_decalage = Definir_champ(95, 24, "dX:", across.Decalage);
-    down.Champ_du_decalage = Definir_champ(95, 45, "dY:", down.Decalage);
-    Presenter_fenetre();
+    Definir_Annuler({12, 72, 51, 14});
+    Definir_OK({70, 72, 51, 14});
+    across.Champ_du_pas = Definir_champ_etiquete(19, "X:", {37, 24}, 2, across.Pas);
+    down.Champ_du_pas = Definir_champ_etiquete(19, "Y:", {37, 45}, 2, down.Pas);
+    across.Champ_du_decalage = Definir_champ_etiquete(69, "dX:", {95, 24}, 2, across.Decalage);
+    down.Champ_du_decalage = Definir_champ_etiquete(69, "dY:", {95, 45}, 2, down.Decalage);
 }
 
 void Saisir_le_pas(Axe& axis)
@@ -56,9 +49,7 @@ void Bouton_Menu_Grille()
     Axe down = {Snap_Hauteur, Snap_Decalage_Y % Snap_Hauteur};
     Disposer(across, down);
 
-    int control = AUCUN_CONTROLE;
-    while (control != OK && control != ANNULER) {
-        control = Attendre_controle({BOUTON_EFFETS, "GRID"});
+    const bool accepted = Dialoguer({BOUTON_EFFETS, "GRID"}, {OK, ANNULER}, [&](int control) {
         switch (control) {
         case PAS_X: Saisir_le_pas(across); break;
         case PAS_Y: Saisir_le_pas(down); break;
@@ -66,15 +57,14 @@ void Bouton_Menu_Grille()
         case DECALAGE_Y: Saisir_le_decalage(down); break;
         default: break;
         }
-    }
-
-    // Before the window closes, since that puts the paintbrush back on the grid.
-    if (control == OK) {
+    });
+    if (accepted) {
+        const Curseur_masque hidden;
         Snap_Largeur = across.Pas;
         Snap_Hauteur = down.Pas;
         Snap_Decalage_X = across.Decalage;
         Snap_Decalage_Y = down.Decalage;
         Snap_Mode = true;
+        Calculer_coordonnees_pinceau();
     }
-    Fermer_fenetre();
 }

@@ -71,7 +71,7 @@ void Afficher_etat_effets()
 void Afficher_etat_feedback()
 {
     const Curseur_masque hidden;
-    Print_dans_fenetre(159, 134, Config.Feedback_effets ? "YES" : " NO");
+    Print_dans_fenetre(159, 134, Oui_ou_non(Config.Feedback_effets));
 }
 
 void Disposer()

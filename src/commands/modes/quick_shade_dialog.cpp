@@ -14,11 +14,10 @@ constexpr Point LIBELLE_DU_MODE = {83, 21};
 const Fiche_bouton_special& Disposer()
 {
     Ouvrir_fenetre(142, 56, "Quick-shade");
-    Fenetre_Definir_bouton_normal({76, 36, 60, 14}, "OK", SANS_SOULIGNE, SDLK_RETURN);
-    Fenetre_Definir_bouton_normal({6, 36, 60, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
+    Definir_OK({76, 36, 60, 14});
+    Definir_Annuler({6, 36, 60, 14});
     Fenetre_Definir_bouton_normal({76, 18, 60, 14}, "", SANS_SOULIGNE, SDLK_TAB);
-    Print_dans_fenetre(5, 21, "Step", CM_Fonce);
-    return Definir_champ_numerique(40, 19, 3, Quick_shade_Step);
+    return Definir_champ_etiquete(5, "Step", {40, 19}, 3, Quick_shade_Step);
 }
 
 } // namespace
@@ -28,20 +27,17 @@ void Bouton_Quick_shade_Menu()
     u8 step = Quick_shade_Step;
     u8 mode = Quick_shade_Loop;
     const Fiche_bouton_special& step_field = Disposer();
-    Presenter_fenetre();
+    Afficher_mode_du_shade(LIBELLE_DU_MODE.X, LIBELLE_DU_MODE.Y, mode);
 
-    int control = AUCUN_CONTROLE;
-    while (control != OK && control != ANNULER) {
-        Afficher_mode_du_shade(LIBELLE_DU_MODE.X, LIBELLE_DU_MODE.Y, mode);
-        control = Attendre_controle({BOUTON_EFFETS, "QUICK SHADE"});
-        if (control == MODE)
+    const auto serve = [&](int control) {
+        if (control == MODE) {
             mode = Mode_de_shade_suivant(mode);
-        else if (control == PAS)
+            Afficher_mode_du_shade(LIBELLE_DU_MODE.X, LIBELLE_DU_MODE.Y, mode);
+        } else if (control == PAS) {
             step = Saisir_nombre(step_field, step, BORNES_DU_PAS);
-    }
-    Fermer_fenetre();
-
-    if (control == OK) {
+        }
+    };
+    if (Dialoguer({BOUTON_EFFETS, "QUICK SHADE"}, {OK, ANNULER}, serve)) {
         Quick_shade_Step = step;
         Quick_shade_Loop = mode;
         Activer_l_effet(Quick_shade_Mode);

@@ -102,8 +102,8 @@ Fenetre_de_shade::Fenetre_de_shade()
     Fenetre_Definir_bouton_palette(5, 16);
     Fenetre_Definir_bouton_scroller(192, 17, 84, NB_SHADES, 1, Shade_Actuel);
     Fenetre_Definir_bouton_special(ZONE_DES_CASES);
-    Fenetre_Definir_bouton_normal({207, 17, 51, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
-    Fenetre_Definir_bouton_normal({261, 17, 43, 14}, "OK", SANS_SOULIGNE, SDLK_RETURN);
+    Definir_Annuler({207, 17, 51, 14});
+    Definir_OK({261, 17, 43, 14});
     Fenetre_Definir_bouton_normal({206, 87, 27, 14}, "Cpy", 1, SDLK_c);
     Fenetre_Definir_bouton_normal({234, 87, 43, 14}, "Paste", 1, SDLK_p);
     Fenetre_Definir_bouton_normal({6, 107, 27, 14}, "Ins", SANS_SOULIGNE, SDLK_INSERT);

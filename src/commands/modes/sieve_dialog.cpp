@@ -127,8 +127,8 @@ void Disposer()
     Print_dans_fenetre(15, 136, "Height:", CM_Fonce);
 
     Fenetre_Definir_bouton_special(ZONE_EDITEUR);
-    Fenetre_Definir_bouton_normal({175, 157, 51, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
-    Fenetre_Definir_bouton_normal({230, 157, 51, 14}, "OK", SANS_SOULIGNE, SDLK_RETURN);
+    Definir_Annuler({175, 157, 51, 14});
+    Definir_OK({230, 157, 51, 14});
     Fenetre_Definir_bouton_normal({8, 157, 51, 14}, "Clear", 1, SDLK_c);
     Fenetre_Definir_bouton_normal({63, 157, 51, 14}, "Invert", 1, SDLK_i);
     Fenetre_Definir_bouton_normal({8, 46, 131, 14}, "Get from brush", 1, SDLK_g);
@@ -140,7 +140,6 @@ void Disposer()
 
     Afficher_le_remplissage();
     Mettre_a_jour_trame();
-    Presenter_fenetre();
 }
 
 void Peindre_la_case_sous_souris()
@@ -188,18 +187,15 @@ void Bouton_Trame_Menu()
     Disposer();
 
     bool new_brush = false;
-    int control = AUCUN_CONTROLE;
-    while (control != OK && control != ANNULER) {
-        control = Attendre_controle({BOUTON_EFFETS, "SIEVE"});
+    const bool accepted = Dialoguer({BOUTON_EFFETS, "SIEVE"}, {OK, ANNULER}, [&](int control) {
         Agir(control);
         new_brush = new_brush || control == VERS_LA_BROSSE;
-    }
-    Fermer_fenetre();
+    });
 
     // Only now, since the window may have covered the toolbar's picture of the paintbrush.
     if (new_brush)
         Changer_la_forme_du_pinceau(FORME_PINCEAU_BROSSE_COULEUR);
-    if (control == OK)
+    if (accepted)
         Trame_Mode = true;
     else
         std::tie(Trame, Trame_Largeur, Trame_Hauteur) = kept;

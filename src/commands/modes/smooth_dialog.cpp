@@ -41,8 +41,8 @@ void Definir_matrice(int x, const Matrice& preset)
 Champs Disposer(const Matrice& matrix)
 {
     Ouvrir_fenetre(142, 109, "Smooth");
-    Fenetre_Definir_bouton_normal({82, 59, 53, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
-    Fenetre_Definir_bouton_normal({82, 88, 53, 14}, "OK", SANS_SOULIGNE, SDLK_RETURN);
+    Definir_Annuler({82, 59, 53, 14});
+    Definir_OK({82, 88, 53, 14});
 
     Fenetre_Afficher_cadre({6, 17, 130, 37});
     for (int preset = 0; preset < NB_MATRICES; ++preset)
@@ -53,7 +53,6 @@ Champs Disposer(const Matrice& matrix)
     for (int field = 0; field < NB_POIDS; ++field)
         fields[field] = Definir_champ_numerique(10 + 21 * (field % COTE), 62 + 13 * (field / COTE),
                                                 2, matrix[Poids_du_champ(field)]);
-    Presenter_fenetre();
     return fields;
 }
 
@@ -67,9 +66,7 @@ void Bouton_Smooth_Menu()
         weight = std::min(weight, POIDS_MAX);
     const Champs fields = Disposer(matrix);
 
-    int control = AUCUN_CONTROLE;
-    while (control != OK && control != ANNULER) {
-        control = Attendre_controle({BOUTON_EFFETS, "SMOOTH"});
+    const bool accepted = Dialoguer({BOUTON_EFFETS, "SMOOTH"}, {OK, ANNULER}, [&](int control) {
         if (control >= PREMIER_POIDS) {
             u8& weight = matrix[Poids_du_champ(control - PREMIER_POIDS)];
             weight = Saisir_nombre(fields[control - PREMIER_POIDS], weight, {0, POIDS_MAX});
@@ -78,10 +75,8 @@ void Bouton_Smooth_Menu()
             for (int field = 0; field < NB_POIDS; ++field)
                 Afficher_nombre(fields[field], matrix[Poids_du_champ(field)]);
         }
-    }
-    Fermer_fenetre();
-
-    if (control == OK) {
+    });
+    if (accepted) {
         Smooth_Matrice = matrix;
         Activer_l_effet(Smooth_Mode);
     }

@@ -58,11 +58,8 @@ int Choisir_quoi_copier()
     Fenetre_Definir_bouton_normal({10, 54, 148, 14}, "Palette only", 1, SDLK_p);
     Fenetre_Definir_bouton_normal({10, 71, 148, 14}, "Some colors only", 6, SDLK_c);
     Fenetre_Definir_bouton_normal({10, 88, 148, 14}, "Palette and remap", 13, SDLK_r);
-    Fenetre_Definir_bouton_normal({44, 114, 80, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
-    Presenter_fenetre();
-    const int choice = Attendre_controle({BOUTON_PAGE});
-    Fermer_fenetre();
-    return choice;
+    Definir_Annuler({44, 114, 80, 14});
+    return Faire_choisir({BOUTON_PAGE});
 }
 
 bool Peut_ecraser_le_brouillon()

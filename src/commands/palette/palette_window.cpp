@@ -59,8 +59,8 @@ Fenetre_de_palette::Fenetre_de_palette()
     Fenetre_Definir_bouton_normal({6, 32, 59, 14}, "Spread", 4, SDLK_e);
     Fenetre_Definir_bouton_normal({239, 20, 51, 14}, "Reduce", 1, SDLK_r);
     Fenetre_Definir_bouton_normal({6, 168, 35, 14}, "Undo", 1, SDLK_u);
-    Fenetre_Definir_bouton_normal({62, 168, 51, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
-    Fenetre_Definir_bouton_normal({117, 168, 51, 14}, "OK", SANS_SOULIGNE, SDLK_RETURN);
+    Definir_Annuler({62, 168, 51, 14});
+    Definir_OK({117, 168, 51, 14});
     Fenetre_Definir_bouton_normal({132, 20, 83, 14}, "Used: ???", 4, SDLK_d);
     Fenetre_Definir_bouton_normal({132, 37, 83, 14}, "Zap unused", SANS_SOULIGNE, SDLK_DELETE);
     Fenetre_Definir_bouton_scroller(225, 20, 31, Libelle_reduction_palette.size(), 1,

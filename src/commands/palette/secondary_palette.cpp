@@ -15,10 +15,8 @@ void Bouton_Palette_secondaire()
     Fenetre_Definir_bouton_normal({10, 20, 180, 14}, "Colors for best match", 12, SDLK_b);
     Fenetre_Definir_bouton_normal({10, 37, 180, 14}, "User's color series", SANS_SOULIGNE,
                                   TOUCHE_AUCUNE, false);
-    Fenetre_Definir_bouton_normal({60, 60, 80, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
-    Presenter_fenetre();
-    const int control = Attendre_controle({BOUTON_PALETTE});
-    Fermer_fenetre();
+    Definir_Annuler({60, 60, 80, 14});
+    const int control = Faire_choisir({BOUTON_PALETTE});
 
     Desenclencher_bouton(BOUTON_PALETTE);
     if (control == COULEURS_EXCLUES)

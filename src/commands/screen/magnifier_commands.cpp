@@ -34,7 +34,7 @@ void Preparer_la_loupe()
 int Demander_le_facteur()
 {
     Ouvrir_fenetre(141, 114, "Zoom factors");
-    Fenetre_Definir_bouton_normal({45, 88, 51, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
+    Definir_Annuler({45, 88, 51, 14});
     for (int index = 0; index < NB_FACTEURS_ZOOM; ++index) {
         const int column = index % FACTEURS_PAR_RANGEE;
         const int row = index / FACTEURS_PAR_RANGEE;
@@ -43,10 +43,7 @@ int Demander_le_facteur()
                                       'x' + std::to_string(factor), SANS_SOULIGNE, SDLK_F1 + index,
                                       factor != Loupe_Facteur);
     }
-    Presenter_fenetre();
-    const int control = Attendre_controle({BOUTON_LOUPE});
-    Fermer_fenetre();
-    return control;
+    return Faire_choisir({BOUTON_LOUPE});
 }
 
 } // namespace

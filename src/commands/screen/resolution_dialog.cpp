@@ -88,8 +88,6 @@ void Dessiner_le_decor()
     Fenetre_Afficher_cadre_creux({37, 68, 228, 100});
     Remplir_dans_fenetre({38, 69, 226, 98}, CM_Noir);
     Print_dans_fenetre(12, 21, "Picture size:", CM_Fonce);
-    Print_dans_fenetre(12, 37, "Width:", CM_Fonce);
-    Print_dans_fenetre(108, 37, "Height:", CM_Fonce);
     Print_dans_fenetre(16, 60, "OK", CM_Fonce);
     Print_dans_fenetre(55, 60, "X    Y", CM_Fonce);
     Print_dans_fenetre(120, 60, "Win / Full", CM_Fonce);
@@ -110,10 +108,11 @@ Dialogue Disposer()
 {
     Ouvrir_fenetre(299, 190, "Picture & screen sizes");
     Dessiner_le_decor();
-    Fenetre_Definir_bouton_normal({223, 18, 67, 14}, "OK", SANS_SOULIGNE, SDLK_RETURN);
-    Fenetre_Definir_bouton_normal({223, 35, 67, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
-    const auto& width = Definir_champ_numerique(60, 35, 4, Principal_Largeur_image);
-    const auto& height = Definir_champ_numerique(164, 35, 4, Principal_Hauteur_image);
+    Definir_OK({223, 18, 67, 14});
+    Definir_Annuler({223, 35, 67, 14});
+    const auto& width = Definir_champ_etiquete(12, "Width:", {60, 35}, 4, Principal_Largeur_image);
+    const auto& height =
+        Definir_champ_etiquete(108, "Height:", {164, 35}, 4, Principal_Hauteur_image);
     Fenetre_Definir_bouton_special({38, HAUT_DE_LA_LISTE, 225, MODES_VISIBLES * COTE_GLYPHE});
     auto& scroller =
         Fenetre_Definir_bouton_scroller(271, 69, 97, Nb_modes_video, MODES_VISIBLES, 0);
@@ -184,16 +183,10 @@ void Bouton_Resol()
 {
     Dialogue dialog = Disposer();
     Afficher_liste_modes(dialog);
-    Presenter_fenetre();
-
-    int control = AUCUN_CONTROLE;
-    while (control != OK && control != ANNULER) {
-        control = Lire_controle({BOUTON_RESOL});
-        Agir(control, dialog);
-    }
+    const bool accepted =
+        Dialoguer({BOUTON_RESOL}, {OK, ANNULER}, [&](int control) { Agir(control, dialog); });
     const Curseur_masque hidden;
-    Fermer_fenetre();
-    if (control == OK)
+    if (accepted)
         Appliquer(dialog.Taille, dialog.Liste.Selection());
     Set_mouse_position({Largeur_ecran / 2, Hauteur_ecran / 2});
     Desenclencher_bouton(BOUTON_RESOL);

@@ -58,8 +58,8 @@ Champs Disposer()
     Fenetre_Definir_bouton_normal({64, 84, 14, 11}, "+");
     Fenetre_Definir_bouton_special(preview);
     Fenetre_Definir_bouton_special(font_list);
-    Fenetre_Definir_bouton_normal({7, 161, 40, 14}, "OK", SANS_SOULIGNE, SDLK_RETURN);
-    Fenetre_Definir_bouton_normal({53, 161, 60, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
+    Definir_OK({7, 161, 40, 14});
+    Definir_Annuler({53, 161, 60, 14});
     return {text_field, size_field};
 }
 
@@ -102,15 +102,9 @@ void Bouton_Texte()
 {
     const Champs fields = Disposer();
     Afficher_les_valeurs(fields);
-    Presenter_fenetre();
-
-    int control = AUCUN_CONTROLE;
-    while (control != OK && control != ANNULER) {
-        control = Fenetre_Bouton_clicke();
-        Agir(control, fields);
-    }
-    Fermer_fenetre();
+    const bool accepted =
+        Dialoguer(SANS_AIDE, {OK, ANNULER}, [&](int control) { Agir(control, fields); });
     Desenclencher_bouton(BOUTON_TEXTE);
-    if (control == OK)
+    if (accepted)
         Prendre_le_texte_pour_brosse();
 }

@@ -79,12 +79,11 @@ Fiche_bouton_scroller& Disposer()
     Fiche_bouton_scroller& mix = Fenetre_Definir_bouton_scroller(31, 22, 84, MELANGE_MAX + 1, 1, 0);
     Fenetre_Definir_bouton_normal({8, 22, 15, 14}, "", SANS_SOULIGNE, SDLK_TAB);
     Fenetre_Definir_bouton_normal(BOUTON_DE_TECHNIQUE, "", SANS_SOULIGNE, TOUCHE_SHIFT | SDLK_TAB);
-    Fenetre_Definir_bouton_normal({178, 112, 51, 14}, "OK", SANS_SOULIGNE, SDLK_RETURN);
-    Fenetre_Definir_bouton_normal({123, 112, 51, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
+    Definir_OK({178, 112, 51, 14});
+    Definir_Annuler({123, 112, 51, 14});
     Print_dans_fenetre(5, 60, "MIX", CM_Fonce);
     Fenetre_Afficher_cadre_creux(Elargi(ZONE_APERCU, 1));
     Afficher_le_degrade(mix);
-    Presenter_fenetre();
     return mix;
 }
 
@@ -105,9 +104,7 @@ bool Editer_les_degrades(Fiche_bouton_scroller& mix)
 {
     Choix_de_couleur pick(Derniere_palette());
     u8 anchor = 0;
-    int control = AUCUN_CONTROLE;
-    while (control != OK && control != ANNULER) {
-        control = Lire_controle({BOUTON_DEGRADES});
+    return Dialoguer({BOUTON_DEGRADES}, {OK, ANNULER}, [&](int control) {
         const std::pair shown(Degrade_Courant, Degrade_choisi());
         if (const auto picked = pick.Lire(control)) {
             if (!pick.Glissement())
@@ -118,8 +115,7 @@ bool Editer_les_degrades(Fiche_bouton_scroller& mix)
         Agir(control);
         if (shown != std::pair(Degrade_Courant, Degrade_choisi()))
             Afficher_le_degrade(mix);
-    }
-    return control == OK;
+    });
 }
 
 } // namespace
@@ -133,6 +129,5 @@ void Bouton_Degrades()
         Degrade_Courant = kept_slot;
         Degrade_Charger_infos_du_tableau(Degrade_Courant);
     }
-    Fermer_fenetre();
     Desenclencher_bouton(BOUTON_DEGRADES);
 }

@@ -21,15 +21,6 @@ bool Demarrer_ou_annuler(int button, Numero_d_operation tool)
     return !running;
 }
 
-// A right click presses the button without starting its tool, and so has saved no shape.
-void Rendre_le_pinceau(Numero_d_operation tool, Forme_de_pinceau saved)
-{
-    if (Operation_en_cours != tool)
-        return;
-    Demarrer_pile_operation(Operation_avant_interruption);
-    Pinceau_Forme = saved;
-}
-
 } // namespace
 
 void Bouton_Brosse()
@@ -51,7 +42,10 @@ void Bouton_Lasso()
 
 void Bouton_desenclencher_Lasso()
 {
-    Rendre_le_pinceau(OP_POLYBROSSE, Pinceau_Forme_avant_lasso);
+    // A right click presses the button without starting its tool, and so has saved no shape.
+    if (Operation_en_cours == OP_POLYBROSSE)
+        Pinceau_Forme = Pinceau_Forme_avant_lasso;
+    Demarrer_pile_operation(Operation_avant_interruption);
 }
 
 void Bouton_Pipette()
@@ -64,7 +58,10 @@ void Bouton_Pipette()
 
 void Bouton_desenclencher_Pipette()
 {
-    Rendre_le_pinceau(OP_PIPETTE, Pinceau_Forme_avant_pipette);
+    if (Operation_en_cours != OP_PIPETTE)
+        return;
+    Pinceau_Forme = Pinceau_Forme_avant_pipette;
+    Demarrer_pile_operation(Operation_avant_interruption);
 }
 
 void Bouton_Restaurer_brosse()

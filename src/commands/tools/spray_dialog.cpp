@@ -65,8 +65,8 @@ Fenetre_du_spray Disposer()
     Ouvrir_fenetre(226, 170, "Spray");
     Fenetre_Afficher_cadre({173, 56, 45, 86});
     Fenetre_Afficher_cadre({137, 19, 81, 33});
-    Fenetre_Definir_bouton_normal({110, 148, 51, 14}, "Cancel", SANS_SOULIGNE, SDLK_ESCAPE);
-    Fenetre_Definir_bouton_normal({166, 148, 51, 14}, "OK", SANS_SOULIGNE, SDLK_RETURN);
+    Definir_Annuler({110, 148, 51, 14});
+    Definir_OK({166, 148, 51, 14});
     window.Jauge = &Fenetre_Definir_bouton_scroller(178, 62, 74, DEBIT_MAX + 1, 1, 0);
     Fenetre_Definir_bouton_palette(7, 56);
     Fenetre_Definir_bouton_normal({8, 148, 83, 14}, "Mode:     ", SANS_SOULIGNE, SDLK_TAB);
@@ -76,11 +76,9 @@ Fenetre_du_spray Disposer()
     // \367 is the division sign.
     Fenetre_Definir_bouton_normal({194, 113, 19, 14}, "\3672", SANS_SOULIGNE, SDLK_KP_ENTER);
     Fenetre_Definir_bouton_normal({8, 37, 43, 14}, "Clear", 1, SDLK_c);
-    for (const Champ& field : CHAMPS) {
-        const auto [x, y] = field.Position;
-        Print_dans_fenetre(field.Etiquette_X, y + 2, field.Etiquette, CM_Fonce);
-        window.Champs.push_back(&Definir_champ_numerique(x, y, field.Chiffres, field.Valeur));
-    }
+    for (const Champ& field : CHAMPS)
+        window.Champs.push_back(&Definir_champ_etiquete(
+            field.Etiquette_X, field.Etiquette, field.Position, field.Chiffres, field.Valeur));
     return window;
 }
 
@@ -146,22 +144,17 @@ bool Editer_le_spray()
 {
     Fenetre_du_spray window = Disposer();
     Spray_Rafficher_infos(window);
-    Presenter_fenetre();
 
     Choix_de_couleur pick(Derniere_palette());
-    int control = AUCUN_CONTROLE;
-    while (control != OK && control != ANNULER) {
+    return Dialoguer({BOUTON_SPRAY}, {OK, ANNULER}, [&](int control) {
         const std::tuple shown(window.Couleur, Spray_Mode, Spray_Multi_flow);
-        control = Lire_controle({BOUTON_SPRAY});
         if (const auto picked = pick.Lire(control))
             Designer(window, *picked);
         else
             Servir(window, control);
         if (shown != std::tie(window.Couleur, Spray_Mode, Spray_Multi_flow))
             Spray_Rafficher_infos(window);
-    }
-    Fermer_fenetre();
-    return control == OK;
+    });
 }
 
 } // namespace
