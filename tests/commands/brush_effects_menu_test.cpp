@@ -1,6 +1,9 @@
+#include "core/state/operation.hpp"
+#include "core/state/paintbrush.hpp"
 #include "core/ui/toolbar.hpp"
 #include "drawing/brush.hpp"
 #include "support/brushes.hpp"
+#include "support/file_selector.hpp"
 
 namespace {
 
@@ -72,6 +75,44 @@ TEST_F(BrushEffects, ThePaletteTakesTheBrushsColoursOnlyOnceConfirmed)
     EXPECT_TRUE(Principal_Image_modifiee);
     Presser('u');
     EXPECT_EQ(Principal_Palette, before);
+}
+
+TEST_F(BrushEffects, ASavedBrushIsLoadedBackAndThePictureIsLeftAlone)
+{
+    const Dessin leaf = {"3.", "45", ".6"};
+    Cliquer({1, 1});
+    Prendre_la_brosse(leaf);
+    const auto picture = Etat_de_l_image();
+    Choisir(19);
+    Remplir_champ(SELECTEUR_NOM, "leaf");
+    EXPECT_EQ(work_folder.Contenu(), Noms{"leaf.pkm"});
+
+    Prendre_la_brosse({"7"});
+    Presser(SDLK_DELETE);
+    Choisir(18);
+    Presser(SDLK_ESCAPE);
+    EXPECT_EQ(Dessin_de_la_brosse(), Dessin{"7"});
+    Choisir(18);
+    Remplir_champ(SELECTEUR_NOM, "leaf.pkm");
+    Presser('n');
+    EXPECT_EQ(Dessin_de_la_brosse(), leaf);
+    EXPECT_EQ(Pinceau_Forme, FORME_PINCEAU_BROSSE_COULEUR);
+    EXPECT_TRUE(picture == Etat_de_l_image());
+    EXPECT_FALSE(Bouton[BOUTON_BRUSH_FX].Enfonce);
+}
+
+TEST_F(BrushEffects, RotateAndStretchStartTheirToolsButDistortOnlyApologises)
+{
+    Prendre_la_brosse({"12"});
+    Choisir(8);
+    EXPECT_EQ(Titre_de_la_fenetre(), "Not available yet!");
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(Dessin_de_la_brosse(), Dessin{"12"});
+    EXPECT_EQ(Operation_en_cours, OP_FREEHAND_MODE1);
+    Choisir(6);
+    EXPECT_EQ(Operation_en_cours, OP_TOURNER_BROSSE);
+    Choisir(7);
+    EXPECT_EQ(Operation_en_cours, OP_ETIRER_BROSSE);
 }
 
 } // namespace

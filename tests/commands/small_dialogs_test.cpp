@@ -38,6 +38,8 @@ TEST_F(TextDialog, KeepsItsValuesButDrawsNothing)
     EXPECT_FALSE(Bouton[BOUTON_TEXTE].Enfonce);
 
     Presser('t');
+    Presser(SDLK_F1);
+    EXPECT_EQ(Titre_de_la_fenetre(), "Text") << "this window has no help";
     EXPECT_EQ(Texte_dans_fenetre(43, 20, 6) + Texte_dans_fenetre(37, 86, 3), "Hello 499");
     Presser(SDLK_ESCAPE);
     EXPECT_EQ(Fenetre, 0);

@@ -80,39 +80,56 @@ TEST_F(HelpWindow, TheKeyOpensTheSectionOfTheButtonUnderTheMouse)
 TEST_F(HelpWindow, EachDialogOpensItsOwnTitleAndOutlivesTheKeyThatClosesIt)
 {
     constexpr u16 SHIFT = TOUCHE_SHIFT;
-    const std::pair<u16, std::string> dialogs[] = {
-        {SDLK_F4, "PAINTBRUSHES"},
-        {SHIFT | 'a', "SPRAY"},
-        {TOUCHE_ALT | 'g', "GRAD MENU"},
-        {TOUCHE_CTRL | TOUCHE_ALT | 'b', "BRUSH FX"},
-        {'e', "DRAW MODES"},
-        {SHIFT | SDLK_F5, "SHADE"},
-        {SHIFT | TOUCHE_CTRL | SDLK_F5, "QUICK SHADE"},
-        {SHIFT | SDLK_F6, "STENCIL"},
-        {SHIFT | TOUCHE_ALT | SDLK_F6, "MASK"},
-        {SHIFT | 'g', "GRID"},
-        {SHIFT | SDLK_F7, "TRANSPARENCY"},
-        {SHIFT | SDLK_F8, "SMOOTH"},
-        {SHIFT | TOUCHE_ALT | 'b', "TILING"},
-        {SHIFT | SDLK_TAB, "SPARE"},
-        {SDLK_F2, "SAVE"},
-        {SDLK_F3, "LOAD"},
-        {SHIFT | SDLK_F10, "SETTINGS"},
-        {'p', "PAL MENU"},
-        {SDLK_RETURN, "RESOLUTION AND"},
+    // In the sieve and zoom windows F1 is a button's, so the help needs another key there.
+    constexpr u16 OTHER_KEY = TOUCHE_ALT | 'h';
+    struct Case {
+        u16 key;
+        int section;
+        std::string title;
+        u16 help_key = SDLK_F1;
     };
-    Deplacer_souris(HORS_DU_TEXTE);
-    for (const auto& [key, title] : dialogs) {
-        SCOPED_TRACE(title);
+    const Case dialogs[] = {
+        {SDLK_F4, AIDE_PAINTBRUSHES, "PAINTBRUSHES"},
+        {SHIFT | 'a', AIDE_SPRAY, "SPRAY"},
+        {TOUCHE_ALT | 'g', AIDE_GRAD_MENU, "GRAD MENU"},
+        {TOUCHE_CTRL | TOUCHE_ALT | 'b', AIDE_BRUSH_FX, "BRUSH FX"},
+        {'e', AIDE_DRAW_MODES, "DRAW MODES"},
+        {SHIFT | SDLK_F5, AIDE_DRAW_MODES, "SHADE"},
+        {SHIFT | TOUCHE_CTRL | SDLK_F5, AIDE_DRAW_MODES, "QUICK SHADE"},
+        {SHIFT | SDLK_F6, AIDE_DRAW_MODES, "STENCIL"},
+        {SHIFT | TOUCHE_ALT | SDLK_F6, AIDE_DRAW_MODES, "MASK"},
+        {SHIFT | 'g', AIDE_DRAW_MODES, "GRID"},
+        {SHIFT | TOUCHE_CTRL | 'g', AIDE_DRAW_MODES, "SIEVE", OTHER_KEY},
+        {SHIFT | SDLK_F7, AIDE_DRAW_MODES, "TRANSPARENCY"},
+        {SHIFT | SDLK_F8, AIDE_DRAW_MODES, "SMOOTH"},
+        {SHIFT | TOUCHE_ALT | 'b', AIDE_DRAW_MODES, "TILING"},
+        {TOUCHE_CTRL | 'p', AIDE_DRAW_MODES, "DRAW MODES"},
+        {SHIFT | 'm', AIDE_MAGNIFIER, "MAGNIFIER", OTHER_KEY},
+        {SHIFT | SDLK_TAB, AIDE_SPARE, "SPARE"},
+        {SDLK_F2, AIDE_SAVE, "SAVE"},
+        {SDLK_F3, AIDE_LOAD, "LOAD"},
+        {SHIFT | SDLK_F10, AIDE_SETTINGS, "SETTINGS"},
+        {'q', AIDE_QUIT, "QUIT"},
+        {'p', AIDE_PAL_MENU, "PAL MENU"},
+        {SHIFT | 'p', AIDE_PAL_MENU, "PAL MENU"},
+        {SDLK_RETURN, AIDE_RESOLUTION, "RESOLUTION AND"},
+    };
+    // A stroke, so that quitting asks.
+    Cliquer(HORS_DU_TEXTE);
+    for (const auto& [key, section, title, help_key] : dialogs) {
+        SCOPED_TRACE(Nom_touche(key));
+        Bouton[BOUTON_AIDE].Raccourci_gauche = help_key;
         Presser(key);
         for (const u16 closing_key : {SDLK_ESCAPE, SDLK_RETURN}) {
-            Presser(SDLK_F1);
+            Presser(help_key);
             ASSERT_EQ(Fenetre, 2);
+            EXPECT_EQ(Section_d_aide_en_cours, section);
             EXPECT_EQ(Premiere_ligne_visible(), 'T' + title);
             Presser(closing_key);
             ASSERT_EQ(Fenetre, 1);
         }
         Presser(SDLK_ESCAPE);
+        ASSERT_EQ(Fenetre, 0);
     }
 }
 

@@ -94,15 +94,17 @@ TEST_F(ToolButtons, SwappingTheColoursEndsThePicker)
     EXPECT_EQ(Pinceau_Forme, FORME_PINCEAU_DISC);
 }
 
-TEST_F(ToolButtons, TheBrushComesBackFromEitherGrabButtonEvenDuringTheLasso)
+TEST_F(ToolButtons, TheBrushComesBackFromEitherGrabButtonEvenDuringTheLassoOrAStretch)
 {
     for (const int button : {BOUTON_BROSSE, BOUTON_LASSO}) {
-        Cliquer_bouton(BOUTON_PINCEAUX, DROIT);
-        EXPECT_EQ(Pinceau_Forme, FORME_PINCEAU_BROSSE_MONOCHROME);
-        Cliquer_bouton(BOUTON_LASSO);
-        Cliquer_bouton(button, DROIT);
-        EXPECT_EQ(Pinceau_Forme, FORME_PINCEAU_BROSSE_COULEUR);
-        EXPECT_EQ(Operation_en_cours, OP_FREEHAND_MODE1);
+        for (const u16 interruption : {u16{TOUCHE_CTRL | 'b'}, u16{'s'}}) {
+            Cliquer_bouton(BOUTON_PINCEAUX, DROIT);
+            EXPECT_EQ(Pinceau_Forme, FORME_PINCEAU_BROSSE_MONOCHROME);
+            Presser(interruption);
+            Cliquer_bouton(button, DROIT);
+            EXPECT_EQ(Pinceau_Forme, FORME_PINCEAU_BROSSE_COULEUR);
+            EXPECT_EQ(Operation_en_cours, OP_FREEHAND_MODE1);
+        }
     }
 }
 
