@@ -46,8 +46,8 @@ void Dessiner_preview(int format, i64 file_size)
     comment.resize(LONGUEUR_COMMENTAIRE, ' ');
 
     const Curseur_masque hidden;
-    Print_dans_fenetre(226, 55, Dimensions(load.Largeur, load.Hauteur));
-    Print_dans_fenetre(226, 63, Taille_de_fichier(file_size));
+    Print_dans_fenetre(ZONE_INFORMATIONS.X, 55, Dimensions(load.Largeur, load.Hauteur));
+    Print_dans_fenetre(ZONE_INFORMATIONS.X, 63, Taille_de_fichier(file_size));
     if (format != Principal_Format)
         Print_dans_fenetre(274, 72, row.Format_Extension);
     Print_dans_fenetre(46, 188, comment);

@@ -4,7 +4,9 @@
 #include "common/geometry.hpp"
 #include "common/types.hpp"
 
-constexpr Rectangle ZONE_DE_PREVIEW = {180, 102, 122, 82}; // window units
+// In window units.
+constexpr Rectangle ZONE_DE_PREVIEW = {180, 102, 122, 82};
+constexpr Rectangle ZONE_INFORMATIONS = {226, 55, 72, 25}; // the two sizes and the format
 
 // Shows Principal_Palette, and recolours the window and the toolbar to suit it.
 void Remapper_fileselect();

@@ -20,7 +20,7 @@ void Relire_liste_fichiers()
 {
     Lire_liste_des_fichiers(Principal_Format);
     Trier_la_liste_des_fichiers();
-    Ramener_la_barre_dans_la_liste();
+    Selectionner_l_element(Barre_du_fileselect().Selection());
 }
 
 void Entrer_dans_le_repertoire(const std::string& name)

@@ -94,8 +94,9 @@ void Cliquer_dans_la_liste(Selecteur& selector)
         return;
     // A file is confirmed only once the name field has shown which one it is.
     const bool confirmed =
-        std::exchange(Principal_File_list_Decalage, row) == row &&
+        row == Principal_File_list_Decalage &&
         (Le_nom_est_celui_de_la_barre() || Determiner_element_de_la_liste()->Est_repertoire);
+    Selectionner_l_element(Principal_File_list_Position + row);
     On_vient_de_scroller_dans_le_fileselect(selector);
     if (confirmed)
         Valider(selector);
@@ -144,13 +145,6 @@ void Traiter_controle(Selecteur& selector, int control)
     }
 }
 
-void Deplacer_la_barre(Selecteur& selector, void (*move)())
-{
-    selector.Recherche.clear();
-    move();
-    On_vient_de_scroller_dans_le_fileselect(selector);
-}
-
 void Remonter(Selecteur& selector)
 {
     selector.Recherche.clear();
@@ -175,16 +169,13 @@ void Rechercher(Selecteur& selector)
 
 void Traiter_touche(Selecteur& selector)
 {
-    switch (Touche) {
-    case 0: break;
-    case SDLK_DOWN: Deplacer_la_barre(selector, Select_Scroll_Down); break;
-    case SDLK_UP: Deplacer_la_barre(selector, Select_Scroll_Up); break;
-    case SDLK_PAGEDOWN: Deplacer_la_barre(selector, Select_Page_Down); break;
-    case SDLK_PAGEUP: Deplacer_la_barre(selector, Select_Page_Up); break;
-    case SDLK_END: Deplacer_la_barre(selector, Select_End); break;
-    case SDLK_HOME: Deplacer_la_barre(selector, Select_Home); break;
-    case SDLK_BACKSPACE: Remonter(selector); break;
-    default: Rechercher(selector);
+    if (Deplacer_la_barre(Touche)) {
+        selector.Recherche.clear();
+        On_vient_de_scroller_dans_le_fileselect(selector);
+    } else if (Touche == SDLK_BACKSPACE) {
+        Remonter(selector);
+    } else if (Touche != 0) {
+        Rechercher(selector);
     }
 }
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr Rectangle ZONE_LISTE = {9, 103, 96, 80};
 constexpr Rectangle ZONE_QUESTION = {127, 120, 48, 24};
-constexpr Rectangle ZONE_INFORMATIONS = {226, 55, 72, 25};
 constexpr int LONGUEUR_DU_REPERTOIRE = 37; // characters
 constexpr int LONGUEUR_DU_NOM = 27;
 constexpr int LECTEURS_PAR_RANGEE = 13;
@@ -77,11 +76,11 @@ void Print_Nom_fichier_dans_selecteur(const Fenetre_du_selecteur& window)
 void Afficher_la_liste_des_fichiers()
 {
     const Rectangle box = Elargi(ZONE_LISTE, 1);
-    const int first = Principal_File_list_Position;
+    const Barre_de_liste bar = Barre_du_fileselect();
     Remplir_dans_fenetre(box, CM_Noir);
-    for (int row = 0; row < Min(NB_LIGNES_FILESELECT, Liste_Nb_elements() - first); ++row) {
-        const Element_fileselect& entry = Liste_du_fileselect[first + row];
-        const bool selected = row == Principal_File_list_Decalage;
+    for (int row = 0; row < bar.Lignes_remplies(); ++row) {
+        const Element_fileselect& entry = Liste_du_fileselect[bar.Position + row];
+        const bool selected = row == bar.Decalage;
         const u8 file_ink = selected ? CM_Blanc : CM_Clair;
         const u8 directory_ink = selected ? CM_Clair : CM_Fonce;
         Print_dans_fenetre(ZONE_LISTE.X, ZONE_LISTE.Y + row * COTE_GLYPHE, entry.Nom_abrege,

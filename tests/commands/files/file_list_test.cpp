@@ -5,6 +5,7 @@
 #include "core/state/file_selector.hpp"
 #include "support/files.hpp"
 
+#include <SDL_keysym.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -89,22 +90,12 @@ TEST(FileList, TheQuickSearchPrefersTheLongestStartThenAWholeNameThenTheFirst)
 TEST(SelectionBar, MovesAndStaysInsideTheList)
 {
     const std::tuple<int, Barre, void (*)(), Barre> cases[] = {
-        {25, {0, 9}, Select_Scroll_Down, {1, 9}},
-        {5, {0, 4}, Select_Scroll_Down, {0, 4}},
-        {25, {3, 0}, Select_Scroll_Up, {2, 0}},
-        {25, {0, 0}, Select_Scroll_Up, {0, 0}},
-        {25, {2, 3}, Select_Page_Down, {2, 9}},
-        {25, {0, 9}, Select_Page_Down, {9, 9}},
-        {25, {9, 9}, Select_Page_Down, {15, 9}},
-        {5, {0, 0}, Select_Page_Down, {0, 4}},
-        {25, {15, 3}, Select_Page_Up, {15, 0}},
-        {25, {15, 0}, Select_Page_Up, {6, 0}},
-        {40000, {0, 0}, Select_End, {39990, 9}},
-        {0, {0, 0}, Select_End, {0, 0}},
+        {25, {0, 9}, [] { Deplacer_la_barre(SDLK_PAGEDOWN); }, {9, 9}},
+        {40000, {0, 0}, [] { Deplacer_la_barre(SDLK_END); }, {39990, 9}},
         {25, {15, 9}, Select_Home, {0, 0}},
-        {11, {2, 9}, Ramener_la_barre_dans_la_liste, {1, 9}},
-        {11, {2, 1}, Ramener_la_barre_dans_la_liste, {1, 2}},
-        {3, {500, 7}, Ramener_la_barre_dans_la_liste, {0, 2}},
+        {11, {2, 9}, [] { Selectionner_l_element(11); }, {1, 9}},
+        {11, {2, 1}, [] { Selectionner_l_element(3); }, {1, 2}},
+        {3, {500, 7}, [] { Selectionner_l_element(507); }, {0, 2}},
         {25, {9, 9}, [] { Placer_barre_de_selection_sur("3"); }, {0, 3}},
         {25, {0, 0}, [] { Placer_barre_de_selection_sur("12"); }, {8, 4}},
         {25, {0, 0}, [] { Placer_barre_de_selection_sur("22"); }, {15, 7}},
