@@ -20,11 +20,9 @@ Table_occurences TO_Compter_occurences(const u8* rgb, std::size_t pixels, Triple
 }
 
 // Fills the first entries of the palette, and returns the table that leads to them.
-Table_conversion Optimiser_palette(const u8* rgb, std::size_t pixels, Fiche_palette& palette,
-                                   Triplet precision)
+Table_conversion CS_Generer_TC_et_Palette(const Liste_clusters& clusters, Fiche_palette& palette,
+                                          Triplet precision)
 {
-    const Liste_clusters clusters =
-        CS_Trier_par_chrominance(CS_Generer(TO_Compter_occurences(rgb, pixels, precision)));
     Table_conversion table(precision);
     for (std::size_t index = 0; index < clusters.size(); ++index) {
         palette[index] = clusters[index].Moyenne;
@@ -32,6 +30,13 @@ Table_conversion Optimiser_palette(const u8* rgb, std::size_t pixels, Fiche_pale
                             [&](Triplet cell) { table[cell] = static_cast<u8>(index); });
     }
     return table;
+}
+
+Table_conversion Optimiser_palette(const u8* rgb, std::size_t pixels, Fiche_palette& palette,
+                                   Triplet precision)
+{
+    const Liste_clusters clusters = CS_Generer(TO_Compter_occurences(rgb, pixels, precision));
+    return CS_Generer_TC_et_Palette(CS_Trier_par_chrominance(clusters), palette, precision);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+constexpr int OCTETS_PAR_COULEUR = 3;
+
 // Between the 0..63 of memory and 8-bit components.
 void Palette_256_to_64(Fiche_palette& palette);
 void Palette_64_to_256(Fiche_palette& palette);

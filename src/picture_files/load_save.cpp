@@ -12,6 +12,7 @@
 #include "picture_files/colour_reduction.hpp"
 #include "picture_files/file_palettes.hpp"
 #include "picture_files/format_table.hpp"
+#include "picture_files/formats/scx.hpp"
 #include "picture_files/preview.hpp"
 #include "picture_files/sinks.hpp"
 
@@ -137,12 +138,7 @@ void Resoudre_le_nom_du_fichier(Objet_du_fichier object)
 {
     if (Principal_Format_fichier != FORMAT_SCX || !Principal_Nom_fichier.ends_with('?'))
         return;
-    const int width = Pixels_de(object).Largeur;
-    Principal_Nom_fichier.back() = width <= 320   ? 'I'
-                                   : width <= 360 ? 'Q'
-                                   : width <= 640 ? 'F'
-                                   : width <= 800 ? 'N'
-                                                  : 'O';
+    Principal_Nom_fichier.back() = Lettre_SCx(Pixels_de(object).Largeur);
 }
 
 bool Charger_image()
@@ -168,7 +164,10 @@ bool Charger_image()
         Livrer_la_preview(format, file.get());
         Etat_expose() = before;
     } else {
-        En_mode(Pixel_Chargement_dans_brosse) ? Livrer_la_brosse() : Livrer_l_image(format);
+        if (En_mode(Pixel_Chargement_dans_brosse))
+            Livrer_la_brosse();
+        else
+            Livrer_l_image(format);
         Set_palette(Principal_Palette);
     }
     return std::exchange(Chargement_en_cours, {}).Largeur != 0;

@@ -1,6 +1,7 @@
 #include "picture_files/median_cut.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -75,9 +76,18 @@ void CS_Set(Liste_clusters& clusters, const Cluster& cluster)
     clusters.insert(std::find_if(clusters.begin(), clusters.end(), smaller), cluster);
 }
 
-bool Est_divisible(const Cluster& cluster)
+// Takes out the fullest cluster that has more than one cell to share.
+std::optional<Cluster> CS_Get(Liste_clusters& clusters)
 {
-    return cluster.Bornes.Min != cluster.Bornes.Max;
+    const auto divisible = [](const Cluster& cluster) {
+        return cluster.Bornes.Min != cluster.Bornes.Max;
+    };
+    const auto found = std::find_if(clusters.begin(), clusters.end(), divisible);
+    if (found == clusters.end())
+        return std::nullopt;
+    const Cluster fullest = *found;
+    clusters.erase(found);
+    return fullest;
 }
 
 } // namespace
@@ -86,12 +96,10 @@ Liste_clusters CS_Generer(const Table_occurences& counts)
 {
     Liste_clusters clusters = {Cluster_Analyser(counts, counts.Entier(), counts.Entier())};
     while (clusters.size() < NB_COULEURS) {
-        const auto fullest = std::find_if(clusters.begin(), clusters.end(), Est_divisible);
-        if (fullest == clusters.end())
+        const std::optional<Cluster> fullest = CS_Get(clusters);
+        if (!fullest)
             break;
-        const auto halves = Cluster_Split(counts, *fullest);
-        clusters.erase(fullest);
-        for (const Cluster& half : halves)
+        for (const Cluster& half : Cluster_Split(counts, *fullest))
             CS_Set(clusters, half);
     }
     return clusters;

@@ -4,13 +4,12 @@
 #include "core/state/config.hpp"
 #include "core/ui/window.hpp"
 #include "drawing/pages.hpp"
+#include "picture_files/file_palettes.hpp"
 #include "picture_files/preview.hpp"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int OCTETS_PAR_PIXEL_24B = 3;
 
 bool Est_attendu(int x, int y)
 {
@@ -27,7 +26,7 @@ void Pixel_Chargement_dans_buffer_24b(int x, int y, Fiche_couleur colour)
 {
     if (!Est_attendu(x, y))
         return;
-    u8* bytes = &Chargement_en_cours.Buffer_image_24b[Rang(x, y) * OCTETS_PAR_PIXEL_24B];
+    u8* bytes = &Chargement_en_cours.Buffer_image_24b[Rang(x, y) * OCTETS_PAR_COULEUR];
     bytes[0] = colour.Rouge;
     bytes[1] = colour.Vert;
     bytes[2] = colour.Bleu;
@@ -56,7 +55,7 @@ bool Initialiser_preview_24b(int width, int height)
     }
     Pixel_Chargement_24b = Pixel_Chargement_dans_buffer_24b;
     Chargement_en_cours.Buffer_image_24b =
-        Emprunter_memoire_de_page(i64{width} * height * OCTETS_PAR_PIXEL_24B);
+        Emprunter_memoire_de_page(i64{width} * height * OCTETS_PAR_COULEUR);
     return !Chargement_en_cours.Buffer_image_24b.empty();
 }
 

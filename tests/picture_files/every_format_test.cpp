@@ -6,8 +6,7 @@
 #include "drawing/brush.hpp"
 #include "drawing/pages.hpp"
 #include "picture_files/format_table.hpp"
-#include "support/netpbm.hpp"
-#include "support/picture_files.hpp"
+#include "support/file_format.hpp"
 
 #include <random>
 
@@ -74,7 +73,7 @@ Image Ce_que_garde(int format, const Image& picture)
     });
 }
 
-class EveryFormat : public Scenario, public testing::WithParamInterface<int> {
+class EveryFormat : public Scenario_de_format, public testing::WithParamInterface<int> {
 protected:
     // A palette file must leave the pixels alone.
     void Aller_et_retour(const Image& picture, Objet_du_fichier object)
@@ -95,7 +94,6 @@ protected:
 
     const int format = GetParam();
     const bool holds_pixels = Fiche_du_format(format).Format_Backup_done;
-    const std::string path = work_folder / "picture";
 };
 
 TEST_P(EveryFormat, GivesBackAwkwardPicturesAndBrushes)

@@ -5,6 +5,8 @@
 #include "core/state/picture.hpp"
 #include "picture_files/file_palettes.hpp"
 #include "picture_files/formats/packed_pixels.hpp"
+#include "picture_files/formats/rows.hpp"
+#include "picture_files/formats/signature.hpp"
 #include "picture_files/sinks.hpp"
 
 #include <bit>
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr u16 SIGNATURE = 'B' | 'M' << 8;
+constexpr std::string_view SIGNATURE = "BM";
 constexpr u32 TAILLE_ENTETE_DE_FICHIER = 14;
 constexpr u32 TAILLE_ENTETE_D_IMAGE = 40;
 constexpr u32 TAILLE_COULEUR = 4;
@@ -27,6 +29,11 @@ using Masques = std::array<u32, 3>;
 constexpr Masques MASQUES_16_BITS = {0x7C00, 0x03E0, 0x001F};
 constexpr Masques MASQUES_24_BITS = {0xFF0000, 0x00FF00, 0x0000FF};
 
+u32 Octets_par_ligne(i64 width, int bits)
+{
+    return (width * bits + 31) / 32 * 4;
+}
+
 struct Entete {
     u32 Debut_des_pixels;
     i64 Largeur;
@@ -36,6 +43,8 @@ struct Entete {
     u32 Compression;
     u32 Nb_couleurs;
 
+    u32 Taille_de_ligne() const { return Octets_par_ligne(Largeur, Nb_bits); }
+
     // The picture's row for the file's.
     int Ordonnee(int row) const
     {
@@ -43,20 +52,14 @@ struct Entete {
     }
 };
 
-u32 Octets_par_ligne(i64 width, int bits)
-{
-    return (width * bits + 31) / 32 * 4;
-}
-
 bool Lire_entete(FILE* file, Entete& header)
 {
-    u16 signature = 0;
     u16 planes = 0;
     u32 info_size = 0;
     u32 width = 0;
     u32 height = 0;
     const bool whole =
-        read_word_le(file, signature) && signature == SIGNATURE && skip_bytes(file, 8) &&
+        Lire_signature(file, SIGNATURE) && skip_bytes(file, 8) &&
         read_dword_le(file, header.Debut_des_pixels) && read_dword_le(file, info_size) &&
         read_dword_le(file, width) && read_dword_le(file, height) && read_word_le(file, planes) &&
         read_word_le(file, header.Nb_bits) && read_dword_le(file, header.Compression) &&
@@ -110,25 +113,14 @@ bool Aller_aux_pixels(FILE* file, const Entete& header)
     return gap <= 0 || header.Debut_des_pixels >= filelength(file) || skip_bytes(file, gap);
 }
 
-template <typename Sender>
-bool Lire_lignes(FILE* file, const Entete& header, Sender send)
-{
-    std::vector<u8> bytes(Octets_par_ligne(header.Largeur, header.Nb_bits));
-    for (int row = 0; row < header.Hauteur; ++row) {
-        if (!read_bytes(file, bytes.data(), bytes.size()))
-            return false;
-        send(header.Ordonnee(row), bytes);
-    }
-    return true;
-}
-
 bool Lire_lignes_indexees(FILE* file, const Entete& header)
 {
     std::vector<u8> pixels(header.Largeur);
-    return Lire_lignes(file, header, [&](int y, std::span<const u8> bytes) {
+    const auto send = [&](int row, std::span<const u8> bytes) {
         Deballer_pixels(bytes, header.Nb_bits, pixels);
-        Ligne_de_chargement(y, pixels);
-    });
+        Ligne_de_chargement(header.Ordonnee(row), pixels);
+    };
+    return Lire_lignes(file, header.Hauteur, header.Taille_de_ligne(), send);
 }
 
 // The bits under the mask, stretched to 0..255.
@@ -145,16 +137,17 @@ u8 Composante(u32 pixel, u32 mask)
 bool Lire_lignes_en_couleurs(FILE* file, const Entete& header, const Masques& masks)
 {
     const int pixel_size = header.Nb_bits / 8;
-    return Lire_lignes(file, header, [&](int y, std::span<const u8> bytes) {
+    const auto send = [&](int row, std::span<const u8> bytes) {
         for (int x = 0; x < header.Largeur; ++x) {
             u32 pixel = 0;
             for (int byte = pixel_size - 1; byte >= 0; --byte)
                 pixel = pixel << 8 | bytes[x * pixel_size + byte];
-            Pixel_Chargement_24b(x, y,
+            Pixel_Chargement_24b(x, header.Ordonnee(row),
                                  {Composante(pixel, masks[0]), Composante(pixel, masks[1]),
                                   Composante(pixel, masks[2])});
         }
-    });
+    };
+    return Lire_lignes(file, header.Hauteur, header.Taille_de_ligne(), send);
 }
 
 // The pixels of one run: `count` from the byte `value`, or else `value` literal ones.
@@ -217,7 +210,7 @@ void Ecrire_entete(FILE* file, u32 width, u32 height)
     constexpr u32 pixels_start =
         TAILLE_ENTETE_DE_FICHIER + TAILLE_ENTETE_D_IMAGE + NB_COULEURS * TAILLE_COULEUR;
     constexpr std::array<u8, 20> optional_fields{}; // data size, resolutions, colour counts
-    write_word_le(file, SIGNATURE);
+    Ecrire_signature(file, SIGNATURE);
     write_dword_le(file, pixels_start + height * Octets_par_ligne(width, 8));
     write_dword_le(file, 0); // reserved
     write_dword_le(file, pixels_start);

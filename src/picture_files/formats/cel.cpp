@@ -5,6 +5,7 @@
 #include "core/state/picture.hpp"
 #include "picture_files/formats/kiss.hpp"
 #include "picture_files/formats/packed_pixels.hpp"
+#include "picture_files/formats/rows.hpp"
 #include "picture_files/sinks.hpp"
 
 #include <algorithm>
@@ -22,15 +23,12 @@ bool Lire_entete(FILE* file, Entete_KiSS& header)
 // The margins need no filling: every destination starts blank.
 bool Lire_pixels(FILE* file, const Entete_KiSS& header)
 {
-    std::vector<u8> bytes(Round_div_max(header.Largeur * header.Nb_bits, 8));
+    const int size = Round_div_max(header.Largeur * header.Nb_bits, 8);
     std::vector<u8> row(header.Decalage_X + header.Largeur);
-    for (int y = 0; y < header.Hauteur; ++y) {
-        if (!read_bytes(file, bytes.data(), bytes.size()))
-            return false;
+    return Lire_lignes(file, header.Hauteur, size, [&](int y, std::span<const u8> bytes) {
         Deballer_pixels(bytes, header.Nb_bits, std::span(row).last(header.Largeur));
         Ligne_de_chargement(header.Decalage_Y + y, row);
-    }
-    return true;
+    });
 }
 
 // A headerless cell begins with its width, which must not spell "PK", "RI" or the like.

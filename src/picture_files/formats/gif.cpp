@@ -6,6 +6,7 @@
 #include "core/state/screen.hpp"
 #include "picture_files/file_palettes.hpp"
 #include "picture_files/formats/lzw.hpp"
+#include "picture_files/formats/signature.hpp"
 #include "picture_files/sinks.hpp"
 
 #include <string_view>
@@ -130,9 +131,10 @@ bool Lire_image(FILE* file)
 
 bool Test_GIF(FILE* file)
 {
-    std::string signature(SIGNATURE_87.size(), '\0');
-    return read_bytes(file, signature.data(), signature.size()) &&
-           (signature == SIGNATURE_87 || signature == SIGNATURE_89);
+    if (Lire_signature(file, SIGNATURE_87))
+        return true;
+    std::rewind(file);
+    return Lire_signature(file, SIGNATURE_89);
 }
 
 bool Load_GIF(FILE* file)
@@ -145,7 +147,7 @@ bool Save_GIF(FILE* file, const Image_a_sauver& picture)
 {
     const Point size = {picture.Largeur, picture.Hauteur};
     const Point screen = Config.Taille_ecran_dans_GIF ? Point{Largeur_ecran, Hauteur_ecran} : size;
-    write_bytes(file, SIGNATURE_87.data(), SIGNATURE_87.size());
+    Ecrire_signature(file, SIGNATURE_87);
     Ecrire_descripteur(file, screen, AVEC_PALETTE | RESOLUTION_ECRITE | TAILLE_DE_PALETTE);
     write_word_le(file, 0); // background and aspect ratio
     Ecrire_palette(file, SUR_8_BITS);

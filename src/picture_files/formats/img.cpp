@@ -2,13 +2,15 @@
 
 #include "common/byte_io.hpp"
 #include "picture_files/file_palettes.hpp"
+#include "picture_files/formats/rows.hpp"
+#include "picture_files/formats/signature.hpp"
 #include "picture_files/sinks.hpp"
 
 #include <string_view>
 
 namespace {
 
-constexpr std::array<u8, 6> SIGNATURE = {0x01, 0x00, 0x47, 0x12, 0x6D, 0xB0};
+constexpr std::string_view SIGNATURE = {"\x01\x00\x47\x12\x6D\xB0", 6};
 constexpr std::string_view CREDIT =
     "Painted with Pimbra. IMG: the raw 256-colour workstation format";
 static_assert(CREDIT.size() == 63);
@@ -22,21 +24,9 @@ constexpr int TAILLE_ENTETE = 896;
 
 bool Lire_entete(FILE* file, u16& width, u16& height)
 {
-    std::array<u8, SIGNATURE.size()> signature{};
-    return read_bytes(file, signature.data(), signature.size()) && signature == SIGNATURE &&
-           read_word_le(file, width) && read_word_le(file, height) && width != 0 && height != 0 &&
+    return Lire_signature(file, SIGNATURE) && read_word_le(file, width) &&
+           read_word_le(file, height) && width != 0 && height != 0 &&
            skip_bytes(file, POSITION_DE_LA_PALETTE - FIN_DES_DIMENSIONS);
-}
-
-bool Lire_pixels(FILE* file, int width, int height)
-{
-    std::vector<u8> row(width);
-    for (int y = 0; y < height; ++y) {
-        if (!read_bytes(file, row.data(), row.size()))
-            return false;
-        Ligne_de_chargement(y, row);
-    }
-    return true;
 }
 
 void Ecrire_champs_fixes(FILE* file)
@@ -62,12 +52,13 @@ bool Load_IMG(FILE* file)
     u16 width = 0;
     u16 height = 0;
     return Lire_entete(file, width, height) && Lire_palette(file, SUR_8_BITS) &&
-           Initialiser_preview(width, height) && Lire_pixels(file, width, height);
+           Initialiser_preview(width, height) &&
+           Lire_lignes(file, height, width, Ligne_de_chargement);
 }
 
 bool Save_IMG(FILE* file, const Image_a_sauver& picture)
 {
-    write_bytes(file, SIGNATURE.data(), SIGNATURE.size());
+    Ecrire_signature(file, SIGNATURE);
     write_word_le(file, picture.Largeur);
     write_word_le(file, picture.Hauteur);
     Ecrire_champs_fixes(file);

@@ -63,7 +63,8 @@ bool Lire_couleurs_12_bits(FILE* file, i64 count)
 bool Lire_couleurs_24_bits(FILE* file, i64 count)
 {
     const int kept = static_cast<int>(std::min<i64>(count, NB_COULEURS));
-    return Lire_palette(file, SUR_8_BITS, kept) && skip_bytes(file, 3 * (count - kept));
+    return Lire_palette(file, SUR_8_BITS, kept) &&
+           skip_bytes(file, OCTETS_PAR_COULEUR * (count - kept));
 }
 
 void Ecrire_dix_palettes(FILE* file)

@@ -1,30 +1,30 @@
 #include "picture_files/formats/kiss.hpp"
 
 #include "common/byte_io.hpp"
+#include "picture_files/formats/signature.hpp"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::array<u8, 4> SIGNATURE = {'K', 'i', 'S', 'S'};
+constexpr std::string_view SIGNATURE = "KiSS";
 constexpr std::array<u8, 16> RESERVE{};
 
 } // namespace
 
 bool Lire_entete_KiSS(FILE* file, Marque_KiSS mark, Entete_KiSS& header)
 {
-    std::array<u8, SIGNATURE.size()> signature{};
     u8 found = 0;
-    return read_bytes(file, signature.data(), signature.size()) && signature == SIGNATURE &&
-           read_byte(file, found) && found == mark && read_byte(file, header.Nb_bits) &&
-           skip_bytes(file, sizeof(u16)) && read_word_le(file, header.Largeur) &&
-           read_word_le(file, header.Hauteur) && read_word_le(file, header.Decalage_X) &&
-           read_word_le(file, header.Decalage_Y) && skip_bytes(file, RESERVE.size());
+    return Lire_signature(file, SIGNATURE) && read_byte(file, found) && found == mark &&
+           read_byte(file, header.Nb_bits) && skip_bytes(file, sizeof(u16)) &&
+           read_word_le(file, header.Largeur) && read_word_le(file, header.Hauteur) &&
+           read_word_le(file, header.Decalage_X) && read_word_le(file, header.Decalage_Y) &&
+           skip_bytes(file, RESERVE.size());
 }
 
 void Ecrire_entete_KiSS(FILE* file, Marque_KiSS mark, const Entete_KiSS& header)
 {
-    write_bytes(file, SIGNATURE.data(), SIGNATURE.size());
+    Ecrire_signature(file, SIGNATURE);
     write_byte(file, mark);
     write_byte(file, header.Nb_bits);
     for (const u16 word :

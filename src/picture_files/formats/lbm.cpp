@@ -8,9 +8,9 @@
 #include "picture_files/formats/amiga_modes.hpp"
 #include "picture_files/formats/bit_planes.hpp"
 #include "picture_files/formats/packbits.hpp"
+#include "picture_files/formats/rows.hpp"
 #include "picture_files/sinks.hpp"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -30,7 +30,6 @@ constexpr u32 BODY = Identifiant("BODY");
 
 constexpr int PREMIER_CHUNK = 12;
 constexpr u32 TAILLE_BMHD = 20;
-constexpr u32 OCTETS_PAR_COULEUR = 3;
 constexpr u8 SANS_MASQUE = 0;
 constexpr u8 PLAN_DE_MASQUE = 1;
 constexpr u8 BYTERUN1 = 1;
@@ -47,12 +46,6 @@ struct Entete {
     int Couleurs;
     Mode_amiga Image_HAM;
 };
-
-// Chunks and rows alike take a whole number of words.
-constexpr i64 Arrondi_au_mot(i64 bytes)
-{
-    return bytes + bytes % 2;
-}
 
 bool Lire_forme(FILE* file, u32& form)
 {
@@ -225,15 +218,6 @@ void Ecrire_BMHD(FILE* file, const Image_a_sauver& picture)
     write_word_be(file, Hauteur_ecran);
 }
 
-void Ecrire_BODY(FILE* file, const Image_a_sauver& picture)
-{
-    std::vector<u8> line(Arrondi_au_mot(picture.Largeur));
-    for (int y = 0; y < picture.Hauteur; ++y) {
-        std::copy_n(picture.Ligne(y).begin(), picture.Largeur, line.begin());
-        Compresser_PackBits(file, line);
-    }
-}
-
 } // namespace
 
 bool Test_LBM(FILE* file)
@@ -263,6 +247,6 @@ bool Save_LBM(FILE* file, const Image_a_sauver& picture)
     Ecrire_palette(file, SUR_8_BITS);
 
     const i64 body = Ouvrir_chunk(file, BODY);
-    Ecrire_BODY(file, picture);
+    Ecrire_lignes_paires(file, picture, Compresser_PackBits);
     return Fermer_chunk(file, body) && Fermer_chunk(file, form);
 }

@@ -1,6 +1,7 @@
 #include "picture_files/formats/packbits.hpp"
 
 #include "common/byte_io.hpp"
+#include "picture_files/formats/rows.hpp"
 
 #include <algorithm>
 
@@ -28,14 +29,6 @@ std::size_t Lire_bloc_litteral(FILE* file, std::size_t length, std::span<u8> roo
     return whole ? length : 0;
 }
 
-std::size_t Longueur_de_suite(std::span<const u8> bytes)
-{
-    std::size_t length = 1;
-    while (length < bytes.size() && bytes[length] == bytes[0])
-        ++length;
-    return length;
-}
-
 // Two equal bytes are not worth ending a literal block for.
 std::size_t Longueur_litterale(std::span<const u8> bytes)
 {
@@ -48,7 +41,7 @@ std::size_t Longueur_litterale(std::span<const u8> bytes)
 // Writes the first block, and returns how many bytes it stands for.
 std::size_t Transferer_couleurs(FILE* file, std::span<const u8> bytes)
 {
-    if (const std::size_t run = Longueur_de_suite(bytes); run > 1) {
+    if (const std::size_t run = Longueur_de_suite(bytes, TAILLE_MAX_DE_BLOC); run > 1) {
         write_byte(file, BASE_DES_SUITES - run);
         write_byte(file, bytes[0]);
         return run;

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int TAILLE_DU_FICHIER = 3 * NB_COULEURS;
+constexpr int TAILLE_DU_FICHIER = NB_COULEURS * OCTETS_PAR_COULEUR;
 
 } // namespace
 

@@ -8,9 +8,9 @@
 #include "picture_files/formats/headerless.hpp"
 #include "picture_files/formats/packed_pixels.hpp"
 #include "picture_files/formats/pcx_runs.hpp"
+#include "picture_files/formats/rows.hpp"
 #include "picture_files/sinks.hpp"
 
-#include <algorithm>
 #include <bit>
 
 namespace {
@@ -24,7 +24,6 @@ constexpr int PLANS_24B = 3;
 constexpr int TAILLE_ENTETE = 128;
 constexpr int TAILLE_REMPLISSAGE = 54;
 constexpr int COULEURS_DE_L_ENTETE = 16;
-constexpr int OCTETS_PAR_COULEUR = 3;
 
 constexpr u8 MARQUE_DE_PALETTE = 12;
 constexpr int TAILLE_PALETTE_FINALE = 1 + NB_COULEURS * OCTETS_PAR_COULEUR;
@@ -172,7 +171,7 @@ bool Lire_pixels(FILE* file, const PCX_Header& header)
     return !runs.Deborde();
 }
 
-void Ecrire_entete(FILE* file, const Image_a_sauver& picture, int line_size)
+void Ecrire_entete(FILE* file, const Image_a_sauver& picture)
 {
     for (const u8 byte : {FABRICANT, VERSION_256_COULEURS, CODE_EN_SUITES, u8{BITS_PAR_OCTET}})
         write_byte(file, byte);
@@ -182,7 +181,7 @@ void Ecrire_entete(FILE* file, const Image_a_sauver& picture, int line_size)
     Ecrire_palette(file, SUR_8_BITS, COULEURS_DE_L_ENTETE);
     write_byte(file, 0); // reserved
     write_byte(file, 1); // planes
-    write_word_le(file, line_size);
+    write_word_le(file, Arrondi_au_mot(picture.Largeur));
     write_word_le(file, PALETTE_EN_COULEURS);
     write_word_le(file, Largeur_ecran);
     write_word_le(file, Hauteur_ecran);
@@ -222,13 +221,8 @@ bool Load_PCX(FILE* file)
 
 bool Save_PCX(FILE* file, const Image_a_sauver& picture)
 {
-    const int line_size = picture.Largeur + picture.Largeur % 2;
-    Ecrire_entete(file, picture, line_size);
-    std::vector<u8> line(line_size);
-    for (int y = 0; y < picture.Hauteur; ++y) {
-        std::copy_n(picture.Ligne(y).begin(), picture.Largeur, line.begin());
-        Coder_ligne_PCX(file, line);
-    }
+    Ecrire_entete(file, picture);
+    Ecrire_lignes_paires(file, picture, Coder_ligne_PCX);
     write_byte(file, MARQUE_DE_PALETTE);
     Ecrire_palette(file, SUR_8_BITS);
     return true;

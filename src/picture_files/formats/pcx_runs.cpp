@@ -1,6 +1,7 @@
 #include "picture_files/formats/pcx_runs.hpp"
 
 #include "common/byte_io.hpp"
+#include "picture_files/formats/rows.hpp"
 
 #include <algorithm>
 
@@ -37,10 +38,7 @@ bool Decodeur_PCX::Lire_ligne(FILE* file, std::span<u8> line)
 void Coder_ligne_PCX(FILE* file, std::span<const u8> line)
 {
     while (!line.empty()) {
-        const std::size_t limit = std::min(line.size(), LONGUEUR_MAX);
-        std::size_t length = 1;
-        while (length < limit && line[length] == line[0])
-            ++length;
+        const std::size_t length = Longueur_de_suite(line, LONGUEUR_MAX);
         if (length > 1 || line[0] >= MARQUE_DE_SUITE)
             write_byte(file, MARQUE_DE_SUITE + length);
         write_byte(file, line[0]);

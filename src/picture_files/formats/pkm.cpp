@@ -4,13 +4,15 @@
 #include "core/state/picture.hpp"
 #include "core/state/screen.hpp"
 #include "picture_files/file_palettes.hpp"
+#include "picture_files/formats/rows.hpp"
+#include "picture_files/formats/signature.hpp"
 #include "picture_files/sinks.hpp"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::array<u8, 4> SIGNATURE = {'P', 'K', 'M', 0};
+constexpr std::string_view SIGNATURE = {"PKM\0", 4};
 constexpr int TAILLE_ENTETE = 780; // with the palette and the size of the field block
 constexpr int LONGUEUR_MAX_COURTE = 0xFF;
 constexpr int LONGUEUR_MAX_LONGUE = 0xFFFF;
@@ -32,11 +34,9 @@ struct Entete : Marqueurs {
 
 bool Lire_entete(FILE* file, Entete& header)
 {
-    std::array<u8, SIGNATURE.size()> signature{};
-    return read_bytes(file, signature.data(), signature.size()) && signature == SIGNATURE &&
-           read_byte(file, header.Recon1) && read_byte(file, header.Recon2) &&
-           read_word_le(file, header.Largeur) && read_word_le(file, header.Hauteur) &&
-           header.Largeur != 0 && header.Hauteur != 0;
+    return Lire_signature(file, SIGNATURE) && read_byte(file, header.Recon1) &&
+           read_byte(file, header.Recon2) && read_word_le(file, header.Largeur) &&
+           read_word_le(file, header.Hauteur) && header.Largeur != 0 && header.Hauteur != 0;
 }
 
 bool Lire_commentaire(FILE* file, int size)
@@ -162,13 +162,10 @@ void Ecrire_suite(FILE* file, Marqueurs markers, u8 colour, int length)
 
 void Ecrire_pixels(FILE* file, Marqueurs markers, std::span<const u8> pixels)
 {
-    for (std::size_t start = 0; start < pixels.size();) {
-        const std::size_t limit = std::min(start + LONGUEUR_MAX_LONGUE, pixels.size());
-        std::size_t end = start + 1;
-        while (end < limit && pixels[end] == pixels[start])
-            ++end;
-        Ecrire_suite(file, markers, pixels[start], static_cast<int>(end - start));
-        start = end;
+    while (!pixels.empty()) {
+        const std::size_t length = Longueur_de_suite(pixels, LONGUEUR_MAX_LONGUE);
+        Ecrire_suite(file, markers, pixels[0], static_cast<int>(length));
+        pixels = pixels.subspan(length);
     }
 }
 
@@ -190,7 +187,7 @@ bool Load_PKM(FILE* file)
 bool Save_PKM(FILE* file, const Image_a_sauver& picture)
 {
     const Marqueurs markers = Trouver_recon(picture.Tout());
-    write_bytes(file, SIGNATURE.data(), SIGNATURE.size());
+    Ecrire_signature(file, SIGNATURE);
     write_byte(file, markers.Recon1);
     write_byte(file, markers.Recon2);
     write_word_le(file, picture.Largeur);

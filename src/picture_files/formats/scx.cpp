@@ -4,11 +4,13 @@
 #include "common/numbers.hpp"
 #include "picture_files/file_palettes.hpp"
 #include "picture_files/formats/bit_planes.hpp"
+#include "picture_files/formats/rows.hpp"
+#include "picture_files/formats/signature.hpp"
 #include "picture_files/sinks.hpp"
 
 namespace {
 
-constexpr std::array<u8, 3> SIGNATURE = {'R', 'I', 'X'};
+constexpr std::string_view SIGNATURE = "RIX";
 constexpr u8 VERSION_ECRITE = '3';
 constexpr u8 PALETTE_VGA = 0xAF;
 constexpr u8 UN_OCTET_PAR_PIXEL = 0;
@@ -21,12 +23,11 @@ struct Entete {
 
 bool Lire_entete(FILE* file, Entete& header)
 {
-    std::array<u8, SIGNATURE.size()> signature{};
     u8 ignored = 0;
-    return read_bytes(file, signature.data(), signature.size()) && signature == SIGNATURE &&
-           read_byte(file, ignored) && read_word_le(file, header.Largeur) &&
-           read_word_le(file, header.Hauteur) && read_byte(file, ignored) &&
-           read_byte(file, header.Plans) && header.Largeur != 0 && header.Hauteur != 0;
+    return Lire_signature(file, SIGNATURE) && read_byte(file, ignored) &&
+           read_word_le(file, header.Largeur) && read_word_le(file, header.Hauteur) &&
+           read_byte(file, ignored) && read_byte(file, header.Plans) && header.Largeur != 0 &&
+           header.Hauteur != 0;
 }
 
 bool Lire_couleurs(FILE* file, int planes)
@@ -38,21 +39,24 @@ bool Lire_couleurs(FILE* file, int planes)
 
 bool Lire_pixels(FILE* file, Entete header)
 {
-    const bool planar = header.Plans != UN_OCTET_PAR_PIXEL;
+    if (header.Plans == UN_OCTET_PAR_PIXEL)
+        return Lire_lignes(file, header.Hauteur, header.Largeur, Ligne_de_chargement);
     const Plans_de_bits planes = {header.Plans, Round_div_max(header.Largeur, BITS_PAR_OCTET)};
-    std::vector<u8> line(planar ? planes.Taille() : header.Largeur);
-    for (int y = 0; y < header.Hauteur; ++y) {
-        if (!read_bytes(file, line.data(), line.size()))
-            return false;
-        if (planar)
-            Draw_ILBM_line(y, header.Largeur, line.data(), planes);
-        else
-            Ligne_de_chargement(y, line);
-    }
-    return true;
+    return Lire_lignes(file, header.Hauteur, planes.Taille(), [&](int y, std::span<const u8> line) {
+        Draw_ILBM_line(y, header.Largeur, line.data(), planes);
+    });
 }
 
 } // namespace
+
+char Lettre_SCx(int width)
+{
+    constexpr std::pair<int, char> modes[] = {{320, 'I'}, {360, 'Q'}, {640, 'F'}, {800, 'N'}};
+    for (const auto& [widest, letter] : modes)
+        if (width <= widest)
+            return letter;
+    return 'O';
+}
 
 bool Test_SCx(FILE* file)
 {
@@ -69,7 +73,7 @@ bool Load_SCx(FILE* file)
 
 bool Save_SCx(FILE* file, const Image_a_sauver& picture)
 {
-    write_bytes(file, SIGNATURE.data(), SIGNATURE.size());
+    Ecrire_signature(file, SIGNATURE);
     write_byte(file, VERSION_ECRITE);
     write_word_le(file, picture.Largeur);
     write_word_le(file, picture.Hauteur);

@@ -1,6 +1,7 @@
 #include "core/screen/drivers.hpp"
 #include "core/screen/surface.hpp"
 #include "core/state/brush.hpp"
+#include "core/state/config.hpp"
 #include "core/state/interface_colours.hpp"
 #include "core/ui/toolbar.hpp"
 #include "support/file_selector.hpp"
@@ -162,6 +163,30 @@ TEST_F(FileSelector, ATrueColourFileIsPreviewedRoughlyAndLoadedInItsOwnColours)
         EXPECT_EQ(Principal_Palette[pixels[0]], orange);
         EXPECT_EQ(Principal_Palette[pixels[1]], blue);
     }
+}
+
+TEST_F(FileSelector, ALargePictureIsShrunkToTheBoxAndAPaletteIsShownAsAGrid)
+{
+    const auto shown_at = [](Point offset) {
+        const Point pixel = Dans_fenetre(180, 102) + offset;
+        return Lit_pixel(pixel.X, pixel.Y);
+    };
+    Nouvelle_image(732, 100, [](int x, int y) { return 40 + x / 366 + y / 50 * 2; });
+    ASSERT_EQ(Sauver_sous(work_folder / "wide.gif", FORMAT_GIF), FICHIER_OK);
+    ASSERT_EQ(Sauver_sous(work_folder / "zinc.pal", FORMAT_PAL), FICHIER_OK);
+    Presser(CHARGER);
+    // The box is 244 x 164 pixels: the width needs one pixel in three, the height none left out.
+    for (const auto& [maximised, height] : {std::pair(false, 34), {true, 100}}) {
+        Config.Maximiser_preview = maximised;
+        Presser(SDLK_END);
+        Presser(SDLK_UP);
+        Patienter(DELAI_DE_PREVIEW);
+        EXPECT_EQ(shown_at({243, height - 1}), 43);
+        EXPECT_EQ(shown_at({243, height}), CM_Clair);
+    }
+    Presser(SDLK_END);
+    Patienter(DELAI_DE_PREVIEW);
+    EXPECT_EQ(shown_at({2 * (6 + 3 * 7), 2 * (1 + 5 * 5)}), 3 * 16 + 5);
 }
 
 TEST_F(FileSelector, TheInterfaceStaysReadableWhenAFailureFollowsAPreview)

@@ -1,5 +1,4 @@
-#include "support/netpbm.hpp"
-#include "support/picture_files.hpp"
+#include "support/file_format.hpp"
 
 namespace {
 
@@ -14,16 +13,7 @@ Image_en_couleurs Sur_3_bits(Image_en_couleurs picture)
     return picture;
 }
 
-class Atari : public Scenario {
-protected:
-    Resultat_de_fichier Charger(const Octets& file)
-    {
-        Ecrire_fichier(path, file);
-        return Charger_depuis(path);
-    }
-
-    const std::string path = work_folder / "picture";
-};
+using Atari = Scenario_de_format;
 
 TEST_F(Atari, NetpbmAgreesBothWays)
 {
@@ -33,25 +23,21 @@ TEST_F(Atari, NetpbmAgreesBothWays)
     const Image_en_couleurs picture = Couleurs_de_l_image();
     for (const auto& [format, reader] :
          {std::pair{FORMAT_PI1, "pi1toppm"}, {FORMAT_PC1, "pc1toppm"}}) {
-        ASSERT_EQ(Sauver_sous(path, format), FICHIER_OK);
-        EXPECT_EQ(Sur_3_bits(Lire_par_netpbm(reader, path)), Sur_3_bits(picture)) << reader;
+        EXPECT_EQ(Sur_3_bits(Relue_par(reader, format)), Sur_3_bits(picture)) << reader;
     }
-    Ecrire_par_netpbm("ppmtopi1", picture, path);
-    ASSERT_EQ(Charger_depuis(path), FICHIER_OK);
-    EXPECT_EQ(Sur_3_bits(Couleurs_de_l_image()), Sur_3_bits(picture));
+    EXPECT_EQ(Sur_3_bits(Ecrite_par("ppmtopi1", picture)), Sur_3_bits(picture));
 }
 
 TEST_F(Atari, TheLowestOfFourBitsIsStoredHighestAndColourCyclingMayFollow)
 {
     Principal_Palette[0] = {63, 0, 36};
-    ASSERT_EQ(Sauver_sous(path, FORMAT_PI1), FICHIER_OK);
-    Octets file = Lire_fichier(path);
+    Octets file = Octets_ecrits(FORMAT_PI1);
     EXPECT_EQ(Octets(file.begin(), file.begin() + 4), (Octets{0, 0, 0x0F, 0x0C}));
 
     file.resize(32035);
-    EXPECT_EQ(Charger(file), FICHIER_ECHEC);
+    EXPECT_EQ(Charger_octets(file), FICHIER_ECHEC);
     file.resize(32066);
-    EXPECT_EQ(Charger(file), FICHIER_OK);
+    EXPECT_EQ(Charger_octets(file), FICHIER_OK);
     EXPECT_EQ(Principal_Palette[0], (Fiche_couleur{60, 0, 36}));
 }
 
@@ -62,11 +48,11 @@ TEST_F(Atari, PackedBlocksMayCrossLinesButNotTheEndOfTheScreen)
     file.push_back(128);
     for (int block = 0; block < 250; ++block)
         file.insert(file.end(), {0x81, 0xFF});
-    EXPECT_EQ(Charger(file), FICHIER_OK);
+    EXPECT_EQ(Charger_octets(file), FICHIER_OK);
     EXPECT_EQ(Compter_pixels(15), 320 * 200);
 
     file.insert(file.begin() + TAILLE_ENTETE, {0, 0xFF});
-    EXPECT_EQ(Charger(file), FICHIER_ENDOMMAGE);
+    EXPECT_EQ(Charger_octets(file), FICHIER_ENDOMMAGE);
 }
 
 // Its first words read as 128 x 256, and a cell of that size takes 16388 bytes.
@@ -84,8 +70,7 @@ TEST_F(Atari, APackedFileNeverHasTheSizeOfACell)
         }
         return colour;
     });
-    ASSERT_EQ(Sauver_sous(path, FORMAT_PC1), FICHIER_OK);
-    EXPECT_EQ(Lire_fichier(path).size(), 16389U);
+    EXPECT_EQ(Octets_ecrits(FORMAT_PC1).size(), 16389U);
     ASSERT_EQ(Charger_depuis(path), FICHIER_OK);
     EXPECT_EQ(Principal_Format_fichier, FORMAT_PC1);
 }

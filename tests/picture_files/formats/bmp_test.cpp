@@ -1,7 +1,6 @@
 #include "core/state/config.hpp"
 #include "drawing/pages.hpp"
-#include "support/netpbm.hpp"
-#include "support/picture_files.hpp"
+#include "support/file_format.hpp"
 
 namespace {
 
@@ -14,7 +13,7 @@ struct Entete {
     int Debut_des_pixels = 0;
 };
 
-class Bmp : public Scenario {
+class Bmp : public Scenario_de_format {
 protected:
     // `data` follows a palette of white entries, where the depth calls for one.
     Resultat_de_fichier Charger(Entete header, const Octets& data)
@@ -28,11 +27,8 @@ protected:
         if (header.Bits <= 8)
             file.resize(file.size() + 4 * std::size_t(header.Couleurs), 255);
         file.insert(file.end(), data.begin(), data.end());
-        Ecrire_fichier(path, file);
-        return Charger_depuis(path);
+        return Charger_octets(file);
     }
-
-    const std::string path = work_folder / "a.bmp";
 };
 
 TEST_F(Bmp, AgreesWithNetpbmBothWays)
@@ -42,12 +38,10 @@ TEST_F(Bmp, AgreesWithNetpbmBothWays)
             SCOPED_TRACE(testing::Message() << bits << " bits, " << width << " wide");
             Nouvelle_image_bariolee(width, 7, colours);
             const Image_en_couleurs picture = Couleurs_de_l_image();
-            ASSERT_EQ(Sauver_sous(path, FORMAT_BMP), FICHIER_OK);
-            EXPECT_EQ(Lire_par_netpbm("bmptopnm", path), picture);
+            EXPECT_EQ(Relue_par("bmptopnm", FORMAT_BMP), picture);
 
-            Ecrire_par_netpbm("ppmtobmp -windows -bpp " + std::to_string(bits), picture, path);
-            ASSERT_EQ(Charger_depuis(path), FICHIER_OK);
-            EXPECT_EQ(Couleurs_de_l_image(), picture);
+            EXPECT_EQ(Ecrite_par("ppmtobmp -windows -bpp " + std::to_string(bits), picture),
+                      picture);
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "core/state/config.hpp"
 #include "drawing/pages.hpp"
-#include "support/netpbm.hpp"
-#include "support/picture_files.hpp"
+#include "support/file_format.hpp"
 
 #include <bit>
 
@@ -37,7 +36,7 @@ Octets Emballer(const Codes& codes)
 // With a code size of 2.
 constexpr Code CLEAR = {4, 3};
 
-class Gif : public Scenario {
+class Gif : public Scenario_de_format {
 protected:
     // A 700 x 300 screen of two colours and two extensions, then an image with two of its own.
     Resultat_de_fichier Charger(Point size, const Octets& data, u8 code_size = 2)
@@ -47,11 +46,8 @@ protected:
         file.insert(file.end(), {',', 9, 0, 9, 0, u8(size.X), u8(size.X >> 8), u8(size.Y), 0});
         file.insert(file.end(), {0x80, 0, 0, 0, 40, 80, 255, code_size});
         file.insert(file.end(), data.begin(), data.end());
-        Ecrire_fichier(path, file);
-        return Charger_depuis(path);
+        return Charger_octets(file);
     }
-
-    const std::string path = work_folder / "a.gif";
 };
 
 TEST_F(Gif, AgreesWithNetpbmBothWays)
@@ -63,14 +59,11 @@ TEST_F(Gif, AgreesWithNetpbmBothWays)
         SCOPED_TRACE(testing::Message() << size.X << " x " << size.Y);
         Nouvelle_image_bariolee(size.X, size.Y, colours);
         const Image_en_couleurs picture = Couleurs_de_l_image();
-        ASSERT_EQ(Sauver_sous(path, FORMAT_GIF), FICHIER_OK);
-        EXPECT_EQ(Lire_par_netpbm("giftopnm", path), picture);
+        EXPECT_EQ(Relue_par("giftopnm", FORMAT_GIF), picture);
 
         // With -noclear the table fills up and stays full.
         for (const std::string options : {"", "-interlace", "-noclear"}) {
-            Ecrire_par_netpbm("pamtogif " + options, picture, path);
-            ASSERT_EQ(Charger_depuis(path), FICHIER_OK) << options;
-            EXPECT_EQ(Couleurs_de_l_image(), picture) << options;
+            EXPECT_EQ(Ecrite_par("pamtogif " + options, picture), picture) << options;
         }
     }
 }
@@ -138,8 +131,7 @@ TEST_F(Gif, TheEndCodeIsWiderWhenTheLastStringFillsTheWidth)
             codes.push_back({x < width ? x : 257, int(std::bit_width(257U + x))});
         Octets expected = Emballer(codes);
         expected.push_back(';');
-        ASSERT_EQ(Sauver_sous(path, FORMAT_GIF), FICHIER_OK);
-        const Octets file = Lire_fichier(path);
+        const Octets file = Octets_ecrits(FORMAT_GIF);
         EXPECT_EQ(Octets(file.begin() + debut_des_blocs, file.end()), expected) << width;
     }
 }

@@ -1,25 +1,21 @@
-#include "support/picture_files.hpp"
+#include "support/file_format.hpp"
 
 namespace {
 
-class ImgAndPal : public Scenario {
+class ImgAndPal : public Scenario_de_format {
 protected:
     Octets Ecrit(int format)
     {
         Nouvelle_image(3, 2, [](int x, int y) { return 1 + x + 3 * y; });
         Principal_Palette[0] = {63, 32, 1};
-        EXPECT_EQ(Sauver_sous(path, format), FICHIER_OK);
-        return Lire_fichier(path);
+        return Octets_ecrits(format);
     }
 
     Resultat_de_fichier Charger(Octets file, std::size_t size)
     {
         file.resize(size);
-        Ecrire_fichier(path, file);
-        return Charger_depuis(path);
+        return Charger_octets(file);
     }
-
-    const std::string path = work_folder / "a";
 };
 
 TEST_F(ImgAndPal, AnImgHasItsPaletteAt128AndItsRowsAt896)

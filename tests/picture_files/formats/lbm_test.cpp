@@ -1,7 +1,6 @@
 #include "core/state/config.hpp"
 #include "core/ui/nearest_colour.hpp"
-#include "support/netpbm.hpp"
-#include "support/picture_files.hpp"
+#include "support/file_format.hpp"
 
 #include <numeric>
 
@@ -62,18 +61,15 @@ double Erreur_moyenne(const Image_en_couleurs& a, const Image_en_couleurs& b)
            (3.0 * a.Largeur * a.Hauteur);
 }
 
-class Lbm : public Scenario {
+class Lbm : public Scenario_de_format {
 protected:
     Resultat_de_fichier Charger(const std::string& form, const std::vector<Octets>& chunks)
     {
         Octets data(form.begin(), form.end());
         for (const Octets& chunk : chunks)
             data.insert(data.end(), chunk.begin(), chunk.end());
-        Ecrire_fichier(path, Chunk("FORM", data));
-        return Charger_depuis(path);
+        return Charger_octets(Chunk("FORM", data));
     }
-
-    const std::string path = work_folder / "a.lbm";
 };
 
 TEST_F(Lbm, ReadsWhatNetpbmWrites)
@@ -83,9 +79,7 @@ TEST_F(Lbm, ReadsWhatNetpbmWrites)
             SCOPED_TRACE(std::to_string(colours) + packing);
             Nouvelle_image_bariolee(145, 30, colours);
             const Image_en_couleurs picture = Couleurs_de_l_image();
-            Ecrire_par_netpbm("ppmtoilbm -maxplanes 8 " + packing, picture, path);
-            ASSERT_EQ(Charger_depuis(path), FICHIER_OK);
-            EXPECT_EQ(Couleurs_de_l_image(), picture);
+            EXPECT_EQ(Ecrite_par("ppmtoilbm -maxplanes 8 " + packing, picture), picture);
         }
     }
 }
@@ -97,13 +91,12 @@ TEST_F(Lbm, HoldAndModifyComesCloseToNetpbmsReading)
         for (u8 x = 0; x < 64; ++x)
             ramps.Pixels.push_back({x, static_cast<u8>((x + y) / 2), y});
     for (const std::string mode : {"-ham6", "-ham8"}) {
-        Ecrire_par_netpbm("ppmtoilbm " + mode, ramps, path);
-        ASSERT_EQ(Charger_depuis(path), FICHIER_OK);
+        const Image_en_couleurs loaded = Ecrite_par("ppmtoilbm " + mode, ramps);
         // Each pixel can be no better than the palette's nearest colour.
         Image_en_couleurs best = Lire_par_netpbm("ilbmtoppm", path);
         for (Fiche_couleur& colour : best.Pixels)
             colour = Principal_Palette[Meilleure_couleur(colour)];
-        EXPECT_LT(Erreur_moyenne(Couleurs_de_l_image(), best), 1.5) << mode;
+        EXPECT_LT(Erreur_moyenne(loaded, best), 1.5) << mode;
     }
 }
 
@@ -111,15 +104,13 @@ TEST_F(Lbm, HoldAndModifyComesCloseToNetpbmsReading)
 TEST_F(Lbm, NetpbmReadsWhatWeWrite)
 {
     Nouvelle_image_bariolee(300, 9, 256);
-    ASSERT_EQ(Sauver_sous(path, FORMAT_LBM), FICHIER_OK);
-    EXPECT_EQ(Lire_par_netpbm("ilbmtoppm", path), Couleurs_de_l_image());
+    EXPECT_EQ(Relue_par("ilbmtoppm", FORMAT_LBM), Couleurs_de_l_image());
 }
 
 TEST_F(Lbm, RowsAndChunksArePaddedToWords)
 {
     Nouvelle_image(5, 1, [](int x, int) { return Octets{1, 1, 1, 1, 3}[x]; });
-    ASSERT_EQ(Sauver_sous(path, FORMAT_LBM), FICHIER_OK);
-    const Octets file = Lire_fichier(path);
+    const Octets file = Octets_ecrits(FORMAT_LBM);
     EXPECT_EQ(Octets(file.begin() + DEBUT_DU_BODY - 8, file.end()),
               Chunk("BODY", {0xFD, 1, 1, 3, 0}));
     EXPECT_EQ(file, Chunk("FORM", Octets(file.begin() + 8, file.end())));

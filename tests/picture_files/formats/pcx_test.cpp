@@ -1,6 +1,5 @@
 #include "core/state/config.hpp"
-#include "support/netpbm.hpp"
-#include "support/picture_files.hpp"
+#include "support/file_format.hpp"
 
 namespace {
 
@@ -24,7 +23,7 @@ Octets Avec_palette(Octets pixels, u8 mark = 12)
     return pixels;
 }
 
-class Pcx : public Scenario {
+class Pcx : public Scenario_de_format {
 protected:
     Resultat_de_fichier Charger(Entete header, const Octets& data)
     {
@@ -33,11 +32,8 @@ protected:
         file.insert(file.end(), {0, header.Plans, header.Octets_par_plan});
         file.resize(TAILLE_ENTETE);
         file.insert(file.end(), data.begin(), data.end());
-        Ecrire_fichier(path, file);
-        return Charger_depuis(path);
+        return Charger_octets(file);
     }
-
-    const std::string path = work_folder / "a.pcx";
 };
 
 TEST_F(Pcx, ReadsWhatNetpbmWrites)
@@ -48,24 +44,20 @@ TEST_F(Pcx, ReadsWhatNetpbmWrites)
         SCOPED_TRACE(std::to_string(colours) + option);
         Nouvelle_image_bariolee(80, 30, colours);
         const Image_en_couleurs picture = Couleurs_de_l_image();
-        Ecrire_par_netpbm("ppmtopcx " + option, picture, path);
-        ASSERT_EQ(Charger_depuis(path), FICHIER_OK);
-        EXPECT_EQ(Couleurs_de_l_image(), picture);
+        EXPECT_EQ(Ecrite_par("ppmtopcx " + option, picture), picture);
     }
 }
 
 TEST_F(Pcx, NetpbmReadsWhatWeWrite)
 {
     Nouvelle_image_bariolee(131, 9, 256);
-    ASSERT_EQ(Sauver_sous(path, FORMAT_PCX), FICHIER_OK);
-    EXPECT_EQ(Lire_par_netpbm("pcxtoppm", path), Couleurs_de_l_image());
+    EXPECT_EQ(Relue_par("pcxtoppm", FORMAT_PCX), Couleurs_de_l_image());
 }
 
 TEST_F(Pcx, RunsAreAtMost63LongAndHighColoursAreAlwaysRuns)
 {
     Nouvelle_image(103, 1, [](int x, int) { return x < 100 ? 7 : 91 + x; });
-    ASSERT_EQ(Sauver_sous(path, FORMAT_PCX), FICHIER_OK);
-    const Octets file = Lire_fichier(path);
+    const Octets file = Octets_ecrits(FORMAT_PCX);
     EXPECT_EQ(Octets(file.begin() + TAILLE_ENTETE, file.end() - TAILLE_PALETTE),
               (Octets{0xFF, 7, 0xE5, 7, 191, 0xC1, 192, 0xC1, 193, 0}));
 }

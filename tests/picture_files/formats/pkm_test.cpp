@@ -1,13 +1,13 @@
 #include "core/state/brush.hpp"
 #include "drawing/brush.hpp"
 #include "drawing/pages.hpp"
-#include "support/picture_files.hpp"
+#include "support/file_format.hpp"
 
 namespace {
 
 constexpr int DEBUT_DES_PIXELS = 780 + 9;
 
-class Pkm : public Scenario {
+class Pkm : public Scenario_de_format {
 protected:
     // A 3 x 2 picture with markers 1 and 2, and every component of its palette out of range.
     Resultat_de_fichier Charger(const Octets& fields, const Octets& pixels)
@@ -17,18 +17,14 @@ protected:
         file.insert(file.end(), {static_cast<u8>(fields.size()), 0});
         file.insert(file.end(), fields.begin(), fields.end());
         file.insert(file.end(), pixels.begin(), pixels.end());
-        Ecrire_fichier(path, file);
-        return Charger_depuis(path);
+        return Charger_octets(file);
     }
 
     Octets Flux_ecrit(Objet_du_fichier object = L_IMAGE)
     {
-        EXPECT_EQ(Sauver_sous(path, FORMAT_PKM, object), FICHIER_OK);
-        const Octets file = Lire_fichier(path);
+        const Octets file = Octets_ecrits(FORMAT_PKM, object);
         return {file.begin() + DEBUT_DES_PIXELS, file.end()};
     }
-
-    const std::string path = work_folder / "a.pkm";
 };
 
 TEST_F(Pkm, KeepsAllThatThePictureHas)
