@@ -5,6 +5,7 @@
 #include "core/view/screen_update.hpp"
 #include "core/view/view_geometry.hpp"
 #include "drawing/brush.hpp"
+#include "drawing/line_walk.hpp"
 #include "drawing/point_rotation.hpp"
 #include "drawing/polygon_fill.hpp"
 
@@ -49,24 +50,10 @@ float Interpoler(int from, int to, int step, int steps)
 void Interpoler_texture(Point from, Point brush_from, Point to, Point brush_to,
                         std::vector<Ligne_du_quad>& rows)
 {
-    const Point size = {std::abs(to.X - from.X), std::abs(to.Y - from.Y)};
-    const Point across = {from.X < to.X ? 1 : -1, 0};
-    const Point down = {0, from.Y < to.Y ? 1 : -1};
-    const bool flat = size.Y < size.X;
-    const int steps = Max(size.X, size.Y);
-
-    Point point = from;
-    int error = steps / 2;
-    for (int step = 0; step <= steps; ++step) {
+    Parcourir_ligne(from, to, [&](Point point, int step, int steps) {
         rows[point.Y].Noter({point.X, Interpoler(brush_from.X, brush_to.X, step, steps),
                              Interpoler(brush_from.Y, brush_to.Y, step, steps)});
-        point = point + (flat ? across : down);
-        error += Min(size.X, size.Y);
-        if (error >= steps) {
-            error -= steps;
-            point = point + (flat ? down : across);
-        }
-    }
+    });
 }
 
 // One entry for each row of the quad's box.
@@ -126,6 +113,11 @@ float Angle_de(Point arm)
     return arm.Y > 0 ? static_cast<float>(2 * std::numbers::pi - angle) : angle;
 }
 
+Point Centre_de_rotation()
+{
+    return {Brosse_Centre_rotation_X, Brosse_Centre_rotation_Y};
+}
+
 Point Centre_de_brosse_tenue_en(Point grip)
 {
     return {grip.X - Brosse_Largeur + Brosse_Largeur / 2, grip.Y};
@@ -154,6 +146,5 @@ void Tourner_brosse(float angle)
 
 void Tourner_brosse_preview(float angle)
 {
-    Dessiner_quad_texture_preview(
-        Coins_de_brosse_tournee({Brosse_Centre_rotation_X, Brosse_Centre_rotation_Y}, angle));
+    Dessiner_quad_texture_preview(Coins_de_brosse_tournee(Centre_de_rotation(), angle));
 }

@@ -8,6 +8,9 @@
 // The direction of an offset from the centre, from 0 up to a full turn; 0 for no offset.
 float Angle_de(Point arm);
 
+// Where the rotation tool has put it, in the picture.
+Point Centre_de_rotation();
+
 // The centre of the unturned brush when the middle of its right edge is at this point.
 Point Centre_de_brosse_tenue_en(Point grip);
 

@@ -1,9 +1,9 @@
 #include "drawing/brush_stretch.hpp"
 
 #include "core/screen/drivers.hpp"
-#include "core/state/view.hpp"
 #include "core/view/picture_access.hpp"
 #include "core/view/screen_update.hpp"
+#include "core/view/view_geometry.hpp"
 #include "drawing/brush.hpp"
 
 namespace {
@@ -53,9 +53,7 @@ void Etirer_brosse(Point from, Point to)
 void Etirer_brosse_preview(Point from, Point to)
 {
     const Rectangle area = Rectangle_entre(from, to);
-    const Rectangle shown =
-        Intersection(area, Rectangle_entre({Limite_Gauche, Limite_Haut},
-                                           {Limite_visible_Droite, Limite_visible_Bas}));
+    const Rectangle shown = Intersection(area, Zone_visible());
     Echantillonner(shown,
                    Etirer_un_axe(Brosse_Largeur, area.Largeur, to.X < from.X, shown.X - area.X),
                    Etirer_un_axe(Brosse_Hauteur, area.Hauteur, to.Y < from.Y, shown.Y - area.Y),

@@ -70,10 +70,15 @@ Rectangle Zone_de_loupe_sous_souris()
             Loupe_Largeur, Loupe_Hauteur};
 }
 
-Zones_inversees Cadre_de_loupe()
+Rectangle Zone_de_loupe_encadree()
 {
     const Rectangle area = Zone_de_loupe_sous_souris();
-    const Rectangle frame = {Max(area.X, 0), Max(area.Y, 0), area.Largeur, area.Hauteur};
+    return {Max(area.X, 0), Max(area.Y, 0), area.Largeur, area.Hauteur};
+}
+
+Zones_inversees Cadre_de_loupe()
+{
+    const Rectangle frame = Zone_de_loupe_encadree();
     Zones_inversees pieces = Autour_de_la_souris({{-3, 0, 7, 1}, {0, -3, 1, 7}}, Menu_Ordonnee);
     pieces.push_back({frame.X, frame.Y, frame.Largeur, 1});
     pieces.push_back({frame.X, frame.Y + 1, 1, frame.Hauteur - 2});
@@ -85,7 +90,7 @@ Zones_inversees Cadre_de_loupe()
 std::vector<Segment> Contour_de_brosse_tournee()
 {
     const Point centre = Brosse_Centre_rotation_defini
-                             ? Point{Brosse_Centre_rotation_X, Brosse_Centre_rotation_Y}
+                             ? Centre_de_rotation()
                              : Centre_de_brosse_tenue_en(Position_pinceau());
     const auto [top_left, bottom_left, bottom_right, top_right] =
         Coins_de_brosse_tournee(centre, Angle_de(Position_pinceau() - centre));

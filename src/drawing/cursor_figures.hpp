@@ -15,8 +15,9 @@ Zones_inversees Croix_transparente_de_pipette();
 Zones_inversees Reticule(Point position);
 
 // The area that the magnifier would show if it were placed at the mouse, which may begin above or
-// left of the screen; and its outline, which is kept on the screen.
+// left of the screen; the same area pushed back onto the screen; and the frame around that one.
 Rectangle Zone_de_loupe_sous_souris();
+Rectangle Zone_de_loupe_encadree();
 Zones_inversees Cadre_de_loupe();
 
 struct Segment {

@@ -4,6 +4,7 @@
 #include "core/state/drawing_modes.hpp"
 #include "core/view/picture_access.hpp"
 #include "drawing/colour_memo.hpp"
+#include "drawing/shade_tables.hpp"
 
 namespace {
 
@@ -42,17 +43,13 @@ u8 Effet_Quick_shade(int x, int y, u8 /*colour*/)
     if (under < first || under > last)
         return under;
 
-    // Each button moves the pixel towards its own colour. Mouse_K cannot tell which one draws: a
-    // figure is drawn after the release.
+    // Each button moves the pixel towards its own colour. Mouse_K cannot tell which one began the
+    // stroke: most figures are painted at the release, or at a click of the other button.
     const int count = last - first + 1;
     const int step = Quick_shade_Step % count;
-    const bool down = (Shade_Table == &Shade_Table_gauche) == (Fore_color <= Back_color);
-    const int moved = down ? under - step : under + step;
-    switch (Quick_shade_Loop) {
-    case MODE_SHADE_NORMAL: return std::clamp(moved, first, last);
-    case MODE_SHADE_LOOP: return first + Modulo(moved - first, count);
-    default: return moved < first || moved > last ? under : moved;
-    }
+    const bool down = Trace_au_bouton_gauche() == (Fore_color <= Back_color);
+    const auto cell = Case_atteinte(under - first + (down ? -step : step), count, Quick_shade_Loop);
+    return cell ? first + *cell : under;
 }
 
 u8 Effet_Tiling(int x, int y, u8 /*colour*/)

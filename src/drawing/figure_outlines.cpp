@@ -1,6 +1,7 @@
 #include "drawing/figure_outlines.hpp"
 
 #include "common/numbers.hpp"
+#include "drawing/line_walk.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -71,8 +72,7 @@ Rectangle Ellipse::Cadre() const
 
 Cercle Cercle_passant_par(Point centre, Point rim)
 {
-    const Point arm = rim - centre;
-    return {centre, i64{arm.X} * arm.X + i64{arm.Y} * arm.Y};
+    return {centre, Carre(rim - centre)};
 }
 
 Ellipse Ellipse_jusqu_a(Point centre, Point corner)
@@ -82,23 +82,10 @@ Ellipse Ellipse_jusqu_a(Point centre, Point corner)
 
 void Tracer_ligne_General(Point from, Point to, u8 colour)
 {
-    const int width = std::abs(to.X - from.X);
-    const int height = std::abs(to.Y - from.Y);
-    const Point across = {from.X < to.X ? 1 : -1, 0};
-    const Point down = {0, from.Y < to.Y ? 1 : -1};
-    const bool steep = height > width;
-    const int length = Max(width, height);
-
-    int error = length / 2;
-    for (int step = 0; step < length; ++step) {
-        from = from + (steep ? down : across);
-        error += Min(width, height);
-        if (error >= length) {
-            error -= length;
-            from = from + (steep ? across : down);
-        }
-        Ecrire(from, colour);
-    }
+    Parcourir_ligne(from, to, [=](Point point, int step, int /*steps*/) {
+        if (step != 0)
+            Ecrire(point, colour);
+    });
 }
 
 void Tracer_cercle_vide_General(const Cercle& circle, u8 colour)

@@ -3,6 +3,17 @@
 
 #include "core/screen/drivers.hpp"
 
+inline i64 Produit_scalaire(Point a, Point b)
+{
+    return i64{a.X} * b.X + i64{a.Y} * b.Y;
+}
+
+// The square of its length.
+inline i64 Carre(Point vector)
+{
+    return Produit_scalaire(vector, vector);
+}
+
 struct Cercle {
     Point Centre;
     i64 Cercle_Limite; // the square of the radius
@@ -29,7 +40,7 @@ Ellipse Ellipse_jusqu_a(Point centre, Point corner);
 // The tests take an offset from the centre.
 inline bool Pixel_dans_cercle(const Cercle& circle, Point offset)
 {
-    return i64{offset.X} * offset.X + i64{offset.Y} * offset.Y <= circle.Cercle_Limite;
+    return Carre(offset) <= circle.Cercle_Limite;
 }
 
 // With radii one larger than its own, so that the four extremes are not single pixels.

@@ -1,21 +1,12 @@
 #include "drawing/gradients.hpp"
 
+#include "core/screen/errors.hpp"
 #include "drawing/figures.hpp"
 #include "drawing/gradient_techniques.hpp"
 
 #include <cmath>
 
 namespace {
-
-i64 Produit_scalaire(Point a, Point b)
-{
-    return i64{a.X} * b.X + i64{a.Y} * b.Y;
-}
-
-i64 Carre(Point vector)
-{
-    return Produit_scalaire(vector, vector);
-}
 
 double Longueur(Point vector)
 {
@@ -60,6 +51,7 @@ void Tracer_rectangle_degrade(Rectangle area, Point start, Point end)
     const Point vector = end - start;
     const double length = Longueur(vector);
     Choisir_l_echelle(length);
+    Diagnostic("inttotal", static_cast<int>(Degrade_Intervalle_total));
     Peindre_zone(area, [=](int x, int y) {
         const auto along = static_cast<double>(Produit_scalaire(Point{x, y} - start, vector));
         Traiter_degrade(start == end ? beyond : static_cast<i64>(std::abs(along) / length), x, y);

@@ -9,6 +9,7 @@
 #include "core/view/screen_update.hpp"
 #include "core/view/view_geometry.hpp"
 #include "drawing/pixel_pipeline.hpp"
+#include "drawing/shade_tables.hpp"
 
 #include <utility>
 
@@ -123,7 +124,7 @@ void Poser_pinceau(int x, int y, u8 colour)
     const Rectangle part = Calculer_dimensions_clipees(print.Zone);
     if (part.Vide() || Pinceau_Forme == FORME_PINCEAU_POINT)
         return;
-    const bool left_button = Shade_Table == &Shade_Table_gauche;
+    const bool left_button = Trace_au_bouton_gauche();
     if (Smear_Mode && left_button)
         Etaler(print, part);
     else

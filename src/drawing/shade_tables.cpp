@@ -1,7 +1,5 @@
 #include "drawing/shade_tables.hpp"
 
-#include "common/numbers.hpp"
-
 #include <algorithm>
 
 namespace {
@@ -14,15 +12,9 @@ bool Est_une_couleur(u16 cell)
 void Decaler_bloc(Bloc_de_shade block, int step, int mode, Table_de_couleurs& table)
 {
     const int size = static_cast<int>(block.size());
-    for (int from = 0; from < size; ++from) {
-        int to = from + step;
-        if (mode == MODE_SHADE_NORMAL)
-            to = std::clamp(to, 0, size - 1);
-        else if (mode == MODE_SHADE_LOOP)
-            to = Modulo(to, size);
-        if (to >= 0 && to < size)
-            table[block[from]] = static_cast<u8>(block[to]);
-    }
+    for (int from = 0; from < size; ++from)
+        if (const auto to = Case_atteinte(from + step, size, mode))
+            table[block[from]] = static_cast<u8>(block[*to]);
 }
 
 } // namespace

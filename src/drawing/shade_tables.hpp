@@ -1,7 +1,22 @@
 // Turns a shade list into the two colour tables that the shade mode paints with.
 #pragma once
 
+#include "common/numbers.hpp"
 #include "core/state/drawing_modes.hpp"
+
+#include <algorithm>
+#include <optional>
+
+// Where a step that aims at `cell` lands in a block of `size` cells. Past an end, the mode stops it
+// there, wraps it around, or refuses it.
+inline std::optional<int> Case_atteinte(int cell, int size, int mode)
+{
+    switch (mode) {
+    case MODE_SHADE_NORMAL: return std::clamp(cell, 0, size - 1);
+    case MODE_SHADE_LOOP: return Modulo(cell, size);
+    default: return cell >= 0 && cell < size ? std::optional(cell) : std::nullopt;
+    }
+}
 
 #include <span>
 #include <vector>
@@ -17,3 +32,9 @@ void Liste2tables(const Cases_de_shade& cells, int step, int mode, Table_de_coul
 
 // Rebuilds Shade_Table_gauche and Shade_Table_droite from the current list.
 void Calculer_tables_de_shade();
+
+// The table in use tells which button began the stroke.
+inline bool Trace_au_bouton_gauche()
+{
+    return Shade_Table == &Shade_Table_gauche;
+}

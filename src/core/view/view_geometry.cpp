@@ -38,6 +38,12 @@ Rectangle Limites_de_dessin_zoom()
             Limite_Bas_Zoom - Limite_Haut_Zoom + 1};
 }
 
+Rectangle Zone_visible()
+{
+    return Rectangle_entre({Limite_Gauche, Limite_Haut},
+                           {Limite_visible_Droite, Limite_visible_Bas});
+}
+
 int Largeur_vue_normale()
 {
     return Loupe_Mode ? Principal_Split : Largeur_ecran;

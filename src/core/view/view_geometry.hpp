@@ -10,6 +10,9 @@ Rectangle Zone_image();
 Rectangle Limites_de_dessin();
 Rectangle Limites_de_dessin_zoom();
 
+// All that the normal view covers, the margin beside a small picture included.
+Rectangle Zone_visible();
+
 // Screen coordinates.
 
 // The screen's width, or up to the split bar while the magnifier is on.

@@ -91,11 +91,6 @@ Point Etirer_a_la_taille(Point fixed, Point far, Point size)
     return wanted;
 }
 
-Point Centre_de_rotation()
-{
-    return {Brosse_Centre_rotation_X, Brosse_Centre_rotation_Y};
-}
-
 float Angle_vers(Point point)
 {
     return Angle_de(point - Centre_de_rotation());

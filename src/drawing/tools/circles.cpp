@@ -1,7 +1,6 @@
 #include "drawing/tools/circles.hpp"
 
 #include "drawing/figures.hpp"
-#include "drawing/pages.hpp"
 #include "drawing/tools/measures.hpp"
 #include "drawing/tools/stroke.hpp"
 
@@ -9,11 +8,8 @@ namespace {
 
 void Poser_le_centre(const char* labels)
 {
-    const u8 colour = Commencer_trace();
-    Backup();
+    Commencer_figure(labels);
     Passer_au_point();
-    Commencer_mesure(labels);
-    Empiler(colour, Position_pinceau(), Position_pinceau());
 }
 
 template <typename Figure>

@@ -2,11 +2,9 @@
 
 #include "common/numbers.hpp"
 #include "core/state/cursor.hpp"
-#include "core/state/view.hpp"
 #include "core/ui/input.hpp"
 #include "core/ui/status_line.hpp"
 #include "drawing/figures.hpp"
-#include "drawing/pages.hpp"
 #include "drawing/tools/measures.hpp"
 #include "drawing/tools/stroke.hpp"
 
@@ -94,8 +92,7 @@ void Terminer_la_courbe(const Courbe& curve)
 void Courbe_Tracer_croix(Point position)
 {
     // Unlike a rubber band, it also shows in the margin beside a small picture.
-    const Rectangle view =
-        Rectangle_entre({Limite_Gauche, Limite_Haut}, {Limite_visible_Droite, Limite_visible_Bas});
+    const Rectangle view = Zone_visible();
     for (int step = -BRAS_DE_CROIX; step <= BRAS_DE_CROIX; ++step)
         for (const Point at : {position + Point{step, 0}, position + Point{0, step}})
             if (view.Contient(at))
@@ -105,12 +102,8 @@ void Courbe_Tracer_croix(Point position)
 
 void Courbe_34_points_12_0()
 {
-    const u8 colour = Commencer_trace();
-    Backup();
+    Marquer_la_position(Commencer_figure(MESURE_DECALAGES));
     Cacher_pinceau = true;
-    Tracer_elastique(Position_pinceau(), Position_pinceau(), colour);
-    Commencer_mesure(MESURE_DECALAGES);
-    Empiler(colour, Position_pinceau(), Position_pinceau());
 }
 
 void Courbe_34_points_12_5()

@@ -3,7 +3,6 @@
 #include "core/state/config.hpp"
 #include "core/state/cursor.hpp"
 #include "core/ui/input.hpp"
-#include "core/ui/status_line.hpp"
 #include "drawing/figures.hpp"
 #include "drawing/pages.hpp"
 #include "drawing/polygon_fill.hpp"
@@ -54,11 +53,9 @@ std::vector<Point> Fermer_le_contour()
 
 void Polyfill_12_0()
 {
-    const u8 colour = Commencer_trace();
-    Backup();
+    Empiler(Position_pinceau(), Mouse_K);
+    Commencer_figure(MESURE_DECALAGES);
     Ouvrir_le_contour();
-    Commencer_mesure(MESURE_DECALAGES);
-    Empiler(Position_pinceau(), Mouse_K, colour, Position_pinceau(), Position_pinceau());
 }
 
 void Polyfill_12_8()
@@ -107,12 +104,7 @@ void Filled_polyform_12_8()
 
 void Filled_polyform_0_8()
 {
-    const int button = Operation_POP();
-    Suivre_le_pinceau([](Point start, Point last) {
-        Print_coordonnees();
-        Deplacer_le_cote(start, last);
-    });
-    Empiler(button);
+    Suivre_le_contour(Deplacer_le_cote);
 }
 
 std::optional<Contour_ferme> Poursuivre_le_contour()

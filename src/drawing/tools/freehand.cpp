@@ -3,18 +3,10 @@
 #include "core/screen/timing.hpp"
 #include "core/ui/status_line.hpp"
 #include "drawing/figures.hpp"
-#include "drawing/pages.hpp"
 #include "drawing/paintbrush.hpp"
 #include "drawing/tools/stroke.hpp"
 
 namespace {
-
-void Poser_le_premier_point()
-{
-    const u8 colour = Commencer_trace();
-    Backup();
-    Afficher_pinceau(Position_pinceau(), colour);
-}
 
 // The pause is what leaves gaps between the stamps of a quick hand.
 void Marquer_un_temps()
@@ -33,12 +25,11 @@ void Freehand_Mode1_12_0()
 
 void Freehand_Mode1_12_2()
 {
-    if (const Point last = Depiler_point(); last != Position_pinceau()) {
+    if (const Point last = Noter_la_position(); last != Position_pinceau()) {
         const Curseur_masque hidden;
         Print_coordonnees();
         Tracer_ligne_Definitif(last, Position_pinceau(), Couleur_du_clic(Mouse_K));
     }
-    Empiler(Position_pinceau());
 }
 
 void Freehand_Mode2_12_0()
@@ -49,13 +40,12 @@ void Freehand_Mode2_12_0()
 
 void Freehand_Mode2_12_2()
 {
-    if (Depiler_point() != Position_pinceau()) {
+    if (Noter_la_position() != Position_pinceau()) {
         Effacer_curseur();
         Afficher_pinceau(Position_pinceau(), Couleur_du_clic(Mouse_K));
         Afficher_curseur();
         Marquer_un_temps();
     }
-    Empiler(Position_pinceau());
 }
 
 void Freehand_Mode12_0_2()

@@ -16,7 +16,7 @@ constexpr int PREMIER_SEGMENT = 0x80;
 void Ancrer_l_elastique(u8 colour)
 {
     Passer_au_point();
-    Tracer_elastique(Position_pinceau(), Position_pinceau(), colour);
+    Marquer_la_position(colour);
 }
 
 void Tracer_ligne_entiere(Point start, Point end, u8 colour)
@@ -38,11 +38,7 @@ void Lacher_l_elastique(Point start, Point last)
 
 void Ligne_12_0()
 {
-    const u8 colour = Commencer_trace();
-    Backup();
-    Ancrer_l_elastique(colour);
-    Commencer_mesure(MESURE_DECALAGES);
-    Empiler(colour, Position_pinceau(), Position_pinceau());
+    Ancrer_l_elastique(Commencer_figure(MESURE_DECALAGES));
 }
 
 void Ligne_12_5()
@@ -129,8 +125,7 @@ void Lignes_centrees_12_0()
 
 void Lignes_centrees_12_3()
 {
-    Depiler_point();
-    Empiler(Position_pinceau());
+    Noter_la_position();
 }
 
 void Lignes_centrees_0_3()

@@ -3,8 +3,6 @@
 #include "core/ui/input.hpp"
 #include "core/ui/status_line.hpp"
 #include "drawing/figures.hpp"
-#include "drawing/pages.hpp"
-#include "drawing/paintbrush.hpp"
 #include "drawing/tools/lines.hpp"
 #include "drawing/tools/stroke.hpp"
 
@@ -24,11 +22,9 @@ void Polygone_12_9()
 
 void Polyform_12_0()
 {
-    const u8 colour = Commencer_trace();
+    const u8 colour = Poser_le_premier_point();
     const Point first = Position_pinceau();
-    Backup();
-    Afficher_pinceau(first, colour);
-    Tracer_elastique(first, first, colour);
+    Marquer_la_position(colour);
     Empiler(first, colour, first, first, Mouse_K);
 }
 
@@ -55,18 +51,13 @@ void Polyform_12_8()
     if (here != start) {
         const Curseur_masque hidden;
         fix_side(here);
-        Tracer_elastique(here, here, colour);
+        Marquer_la_position(colour);
     }
     Empiler(first, colour, here, here, button);
 }
 
 void Polyform_0_8()
 {
-    const int button = Operation_POP();
-    Suivre_le_pinceau([](Point start, Point last) {
-        Print_coordonnees();
-        Effacer_elastique(start, last);
-        Tracer_elastique(start, Position_pinceau(), Couleur_au_sommet());
-    });
-    Empiler(button);
+    Suivre_le_contour(
+        [](Point start, Point last) { Deplacer_l_elastique(start, last, Couleur_au_sommet()); });
 }

@@ -16,12 +16,12 @@ void Spray_12_0()
 void Spray_12_3()
 {
     const int button = Operation_POP();
-    if (Depiler_point() != Position_pinceau()) {
+    if (Noter_la_position() != Position_pinceau()) {
         const Curseur_masque hidden;
         Print_coordonnees();
     }
     Aerographe(button);
-    Empiler(Position_pinceau(), button);
+    Empiler(button);
 }
 
 void Spray_0_3()

@@ -2,8 +2,11 @@
 
 #include "core/state/drawing_modes.hpp"
 #include "core/state/magnifier.hpp"
+#include "core/ui/status_line.hpp"
 #include "core/ui/toolbar.hpp"
 #include "drawing/figures.hpp"
+#include "drawing/pages.hpp"
+#include "drawing/paintbrush.hpp"
 #include "drawing/tools/measures.hpp"
 
 #include <utility>
@@ -21,6 +24,23 @@ u8 Commencer_trace()
     return Couleur_du_clic(Mouse_K);
 }
 
+u8 Poser_le_premier_point()
+{
+    const u8 colour = Commencer_trace();
+    Backup();
+    Afficher_pinceau(Position_pinceau(), colour);
+    return colour;
+}
+
+u8 Commencer_figure(const char* labels)
+{
+    const u8 colour = Commencer_trace();
+    Backup();
+    Commencer_mesure(labels);
+    Empiler(colour, Position_pinceau(), Position_pinceau());
+    return colour;
+}
+
 u8 Couleur_du_clic(int click)
 {
     return click == CLIC_GAUCHE ? Fore_color : Back_color;
@@ -36,6 +56,11 @@ void Reprendre_le_pinceau()
     Pinceau_Forme = Pinceau_Forme_avant_operation;
 }
 
+void Marquer_la_position(u8 colour)
+{
+    Tracer_elastique(Position_pinceau(), Position_pinceau(), colour);
+}
+
 void Tracer_elastique(Point start, Point end, u8 colour)
 {
     Pixel_figure_Preview(start.X, start.Y, colour);
@@ -48,11 +73,33 @@ void Effacer_elastique(Point start, Point end)
     Effacer_ligne_Preview(start, end);
 }
 
+void Deplacer_l_elastique(Point start, Point last, u8 colour)
+{
+    Effacer_elastique(start, last);
+    Tracer_elastique(start, Position_pinceau(), colour);
+}
+
 void Tendre_l_elastique(Point start, Point last, u8 colour)
 {
     Aff_coords_rel_ou_abs(start);
-    Effacer_elastique(start, last);
-    Tracer_elastique(start, Position_pinceau(), colour);
+    Deplacer_l_elastique(start, last, colour);
+}
+
+Point Noter_la_position()
+{
+    const Point last = Depiler_point();
+    Empiler(Position_pinceau());
+    return last;
+}
+
+void Suivre_le_contour(void (*redraw)(Point anchor, Point last))
+{
+    const int button = Operation_POP();
+    Suivre_le_pinceau([=](Point anchor, Point last) {
+        Print_coordonnees();
+        redraw(anchor, last);
+    });
+    Empiler(button);
 }
 
 void Choisir_le_dessin(Numero_d_operation variant)

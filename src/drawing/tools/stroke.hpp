@@ -12,6 +12,13 @@ void Initialiser_debut_operation();
 // The same, for a tool that paints: also picks the button's shade table, and returns its colour.
 u8 Commencer_trace();
 
+// Commencer_trace, then the undo step and one stamp of the paintbrush.
+u8 Poser_le_premier_point();
+
+// The same without the stamp, for a figure that is sized under these labels of the status line.
+// Pushes the colour, the anchor and the last position.
+u8 Commencer_figure(const char* labels);
+
 // Fore_color for the left button, else Back_color.
 u8 Couleur_du_clic(int click);
 
@@ -19,11 +26,18 @@ u8 Couleur_du_clic(int click);
 void Passer_au_point();
 void Reprendre_le_pinceau();
 
+// A dot at the paintbrush, on the screen alone: a rubber band that has no length yet.
+void Marquer_la_position(u8 colour);
+
 // The rubber band of a line, its start included.
 void Tracer_elastique(Point start, Point end, u8 colour);
 void Effacer_elastique(Point start, Point end);
-// Moves its end from `last` to the paintbrush, and shows the offset in the status line.
+// Both move its end from `last` to the paintbrush; the second shows the offset in the status line.
+void Deplacer_l_elastique(Point start, Point last, u8 colour);
 void Tendre_l_elastique(Point start, Point last, u8 colour);
+
+// Replaces the last position, at the top of the stack, by the paintbrush's. Returns the old one.
+Point Noter_la_position();
 
 // For a stack that ends in an anchor and the last position. When the paintbrush has moved since,
 // calls redraw(anchor, last) with the cursor hidden and those four words off the stack.
@@ -38,6 +52,9 @@ void Suivre_le_pinceau(Redraw redraw)
     }
     Empiler(anchor, Position_pinceau());
 }
+
+// The same for a polyform, which has its button above those words and shows plain coordinates.
+void Suivre_le_contour(void (*redraw)(Point anchor, Point last));
 
 // Presses the freehand button until it has this variant.
 void Choisir_le_dessin(Numero_d_operation variant);
