@@ -10,21 +10,29 @@
 #include "drawing/cursor_figures.hpp"
 #include "drawing/tools/operation_stack.hpp"
 
-void Ouvrir_la_loupe_sous_souris()
+namespace {
+
+void Ouvrir_la_loupe(Rectangle screen_area)
 {
     const Curseur_masque hidden;
-    const Rectangle area = Zone_de_loupe_sous_souris();
     Loupe_Mode = true;
-    Loupe_Decalage_X = Principal_Decalage_X + area.X;
-    Loupe_Decalage_Y = Principal_Decalage_Y + area.Y;
+    Loupe_Decalage_X = Principal_Decalage_X + screen_area.X;
+    Loupe_Decalage_Y = Principal_Decalage_Y + screen_area.Y;
     Recadrer_les_vues();
     Afficher_ecran();
 }
 
+} // namespace
+
+void Ouvrir_la_loupe_sous_souris()
+{
+    Ouvrir_la_loupe(Zone_de_loupe_sous_souris());
+}
+
 void Loupe_12_0()
 {
+    Ouvrir_la_loupe(Zone_de_loupe_encadree());
     Attendre_fin_de_click();
-    Ouvrir_la_loupe_sous_souris();
     Demarrer_pile_operation(Operation_avant_interruption);
     Diagnostic("OP", 0);
 }

@@ -4,5 +4,5 @@
 // Switches it on over the area around the mouse, and redraws.
 void Ouvrir_la_loupe_sous_souris();
 
-// The same at a click; the interrupted tool then resumes.
+// A click switches it on over the area in the cursor's frame; the interrupted tool then resumes.
 void Loupe_12_0();

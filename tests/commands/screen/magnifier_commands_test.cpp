@@ -1,6 +1,8 @@
+#include "core/screen/drivers.hpp"
 #include "core/state/config.hpp"
 #include "core/state/magnifier.hpp"
 #include "core/state/operation.hpp"
+#include "core/state/screen.hpp"
 #include "core/state/view.hpp"
 #include "core/ui/toolbar.hpp"
 #include "support/scenario.hpp"
@@ -50,6 +52,28 @@ TEST_F(MagnifierCommands, AClickPlacesItInsideThePictureWithoutPainting)
         Presser('m');
     }
     EXPECT_FALSE(Principal_Image_modifiee);
+}
+
+TEST_F(MagnifierCommands, InAScrolledViewItOpensOnTheAreaThatItsFrameShowed)
+{
+    Nouvelle_image(900, 900);
+    Config.Zoom_rapide = false;
+    Presser(SDLK_RIGHT);
+    Presser(SDLK_DOWN);
+    const Point view = {Principal_Decalage_X, Principal_Decalage_Y};
+    for (const Point mouse : {Point{9, 9}, Point{9, 200}, Point{300, 9}, Point{630, 380}}) {
+        Presser('m');
+        Deplacer_souris(mouse);
+        Rectangle frame;
+        for (int y = 0; y < Menu_Ordonnee; ++y)
+            for (int x = 0; x < Largeur_ecran; ++x)
+                if (Lit_pixel(x, y) != 0)
+                    frame = Englobant(frame, {x, y, 1, 1});
+        Cliquer(mouse);
+        EXPECT_EQ(Coin_de_la_loupe(), view + frame.Coin());
+        EXPECT_EQ((Point{Loupe_Largeur, Loupe_Hauteur}), (Point{frame.Largeur, frame.Hauteur}));
+        Presser('m');
+    }
 }
 
 TEST_F(MagnifierCommands, AFactorChosenWithItOffGoesOnToThePlacing)
