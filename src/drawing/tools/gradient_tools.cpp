@@ -2,6 +2,7 @@
 
 #include "core/state/cursor.hpp"
 #include "core/ui/input.hpp"
+#include "core/ui/status_line.hpp"
 #include "drawing/cursor.hpp"
 #include "drawing/gradients.hpp"
 #include "drawing/pages.hpp"
@@ -35,11 +36,12 @@ void Terminer_le_degrade(Forme_de_curseur cursor)
     Terminer_mesure();
 }
 
-void Poser_le_centre(void (*plain_press)())
+void Marquer_le_centre(void (*plain_press)())
 {
     Empiler(Mouse_K);
     Retirer_l_apercu();
     plain_press();
+    Marquer_la_position(Couleur_du_clic(Mouse_K));
 }
 
 void Attendre_la_lumiere_ou_remplir(void (*plain_release)())
@@ -73,7 +75,7 @@ void Placer_la_lumiere(Figure (*release)(), void (*trace)(const Figure&, Point))
 
 void Cercle_degrade_12_0()
 {
-    Poser_le_centre(Cercle_12_0);
+    Marquer_le_centre(Cercle_12_0);
 }
 
 void Cercle_degrade_0_6()
@@ -88,7 +90,7 @@ void Cercle_degrade_12_8()
 
 void Ellipse_degradee_12_0()
 {
-    Poser_le_centre(Ellipse_12_0);
+    Marquer_le_centre(Ellipse_12_0);
 }
 
 void Ellipse_degradee_0_6()
@@ -103,9 +105,8 @@ void Ellipse_degradee_12_8()
 
 void Cercle_ou_ellipse_degrade_0_8()
 {
-    if (Depiler_point() != Position_pinceau())
+    if (Noter_la_position() != Position_pinceau())
         Aff_coords_rel_ou_abs(Point_de_pile(RANG_CENTRE));
-    Empiler(Position_pinceau());
 }
 
 void Rectangle_Degrade_0_5()
@@ -116,11 +117,17 @@ void Rectangle_Degrade_0_5()
     Empiler(Position_pinceau());
 }
 
+void Rectangle_Degrade_0_7()
+{
+    Noter_la_position();
+    Print_coordonnees();
+}
+
+// The last position becomes the vector's start.
 void Rectangle_Degrade_12_7()
 {
-    Depiler_point();
     Commencer_mesure(MESURE_DECALAGES);
-    Empiler(Position_pinceau(), Position_pinceau());
+    Empiler(Position_pinceau());
 }
 
 void Rectangle_Degrade_12_9()

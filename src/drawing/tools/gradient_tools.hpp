@@ -17,6 +17,7 @@ void Cercle_ou_ellipse_degrade_0_8();
 // A second drag gives the rectangle its vector. Stack: colour, first corner, then the second corner
 // and the vector's start as each becomes known, last position.
 void Rectangle_Degrade_0_5();
+void Rectangle_Degrade_0_7();
 void Rectangle_Degrade_12_7();
 void Rectangle_Degrade_12_9();
 void Rectangle_Degrade_0_9();

@@ -90,6 +90,7 @@ void Inscrire_les_degrades()
     Initialiser_operation(OP_RECTANGLE_DEGRADE, {{GAUCHE, 0, Rectangle_12_0, MASQUE},
                                                  {GAUCHE, 5, Rectangle_12_5},
                                                  {AUCUN, 5, Rectangle_Degrade_0_5, MASQUE},
+                                                 {AUCUN, 7, Rectangle_Degrade_0_7},
                                                  {GAUCHE, 7, Rectangle_Degrade_12_7, MASQUE},
                                                  {GAUCHE, 9, Rectangle_Degrade_12_9},
                                                  {AUCUN, 9, Rectangle_Degrade_0_9, MASQUE}});

@@ -1,3 +1,4 @@
+#include "core/screen/drivers.hpp"
 #include "core/state/cursor.hpp"
 #include "core/state/operation.hpp"
 #include "core/state/paintbrush.hpp"
@@ -101,6 +102,20 @@ TEST_F(GradientTools, TheRightButtonFillsFlatOrGivesUpTheLight)
         Glisser({{10, 10}, {12, 11}});
         Cliquer({11, 10}, SDL_BUTTON_RIGHT);
         EXPECT_EQ(Dessin_de({8, 10, 5, 1}), Dessin{"....."});
+        Verifier_la_fin(FORME_CURSEUR_CIBLE);
+    }
+}
+
+TEST_F(GradientTools, ThePressMarksTheCentreOnTheScreenAlone)
+{
+    Cacher_curseur = true;
+    for (const u16 tool : {CERCLE, ELLIPSE}) {
+        Choisir(tool);
+        Deplacer_souris({10, 10});
+        Enfoncer();
+        EXPECT_EQ(Lit_pixel(10, 10), Fore_color);
+        Relacher();
+        Cliquer({30, 30}, SDL_BUTTON_RIGHT);
         Verifier_la_fin(FORME_CURSEUR_CIBLE);
     }
 }
