@@ -23,7 +23,7 @@ TEST(NearestColour, WeighsGreenMostAndSkipsExcludedEntries)
     EXPECT_EQ(Meilleure_couleur({0, 0, 0}), 8);
     Exclude_color.fill(1);
     EXPECT_EQ(Meilleure_couleur({0, 0, 20}), 0);
-    EXPECT_EQ(Meilleure_couleur_sans_exclusion({0, 0, 20}), 5);
+    EXPECT_EQ(Meilleure_couleur_sans_exclusion({0, 0, 20}, Principal_Palette), 5);
 }
 
 TEST(InterfaceColours, AreDistinctEvenInAFlatPaletteAndTheGraphicsFollow)

@@ -32,7 +32,8 @@ public:
     bool Menu_Shade();
 
 private:
-    void Servir_les_selections(int control, bool button_was_down);
+    void Servir(int control);
+    void Servir_les_selections(int control);
     void Servir_les_touches();
     void Servir_le_controle(int control);
 
@@ -45,30 +46,29 @@ private:
     Cases_de_shade clipboard = Liste_actuelle().Cases;
     Cases_de_shade undo_copy = Liste_actuelle().Cases;
     Choix_de_couleur pick{Derniere_palette()};
+    bool button_was_down = false;
 };
 
 bool Editeur_de_shade::Menu_Shade()
 {
     Afficher_tout_le_shade(colours.Etendue(), selection.Etendue());
-    Presenter_fenetre();
-
-    int control = AUCUN_CONTROLE;
-    while (control != OK && control != ANNULER) {
-        const bool button_was_down = Mouse_K != CLIC_AUCUN;
-        control = Lire_controle({BOUTON_EFFETS, "SHADE", AIDE_D_ABORD});
-        Servir_les_selections(control, button_was_down);
-        if (control > AUCUN_CONTROLE && control != GRILLE && control != CASES) {
-            Servir_le_controle(control);
-            Afficher_tout_le_shade(colours.Etendue(), selection.Etendue());
-        } else if (Mouse_K == CLIC_AUCUN) {
-            Servir_les_touches();
-        }
-    }
-    Fermer_fenetre();
-    return control == OK;
+    return Dialoguer({BOUTON_EFFETS, "SHADE", AIDE_D_ABORD}, {OK, ANNULER},
+                     [this](int control) { Servir(control); });
 }
 
-void Editeur_de_shade::Servir_les_selections(int control, bool button_was_down)
+void Editeur_de_shade::Servir(int control)
+{
+    Servir_les_selections(control);
+    if (control > AUCUN_CONTROLE && control != GRILLE && control != CASES) {
+        Servir_le_controle(control);
+        Afficher_tout_le_shade(colours.Etendue(), selection.Etendue());
+    } else if (Mouse_K == CLIC_AUCUN) {
+        Servir_les_touches();
+    }
+    button_was_down = Mouse_K != CLIC_AUCUN;
+}
+
+void Editeur_de_shade::Servir_les_selections(int control)
 {
     const auto picked = pick.Lire(control);
     if (picked && colours.Pointer(picked->Couleur, pick.Glissement()))

@@ -22,10 +22,11 @@ public:
     void Executer();
 
 private:
+    void Servir(int control);
     void Servir_le_choix_de_couleur(int control);
     void Servir_le_controle(int control);
     void Servir_les_touches();
-    void Fermer(bool accepted);
+    void Terminer(bool accepted);
 
     void Selectionner(Selection chosen);
     void Suivre_les_jauges(int extra_steps);
@@ -56,23 +57,21 @@ private:
 void Editeur_de_palette::Executer()
 {
     Selectionner(selection);
-    Presenter_fenetre();
     if (Config.Nb_couleurs_auto)
         Compter_nb_couleurs_utilisees(counts);
+    Terminer(Dialoguer({BOUTON_PALETTE}, {OK, ANNULER}, [this](int control) { Servir(control); }));
+}
 
-    int control = AUCUN_CONTROLE;
-    while (control != OK && control != ANNULER) {
-        control = Lire_controle({BOUTON_PALETTE});
-        Servir_le_choix_de_couleur(control);
-        Servir_le_controle(control);
-        // The interface keeps its entries while a gauge is dragged, or it would flicker.
-        if (Mouse_K != CLIC_AUCUN)
-            continue;
-        Servir_les_touches();
-        if (std::exchange(needs_refresh, false))
-            Rafraichir(palette);
-    }
-    Fermer(control == OK);
+void Editeur_de_palette::Servir(int control)
+{
+    Servir_le_choix_de_couleur(control);
+    Servir_le_controle(control);
+    // The interface keeps its entries while a gauge is dragged, or it would flicker.
+    if (Mouse_K != CLIC_AUCUN)
+        return;
+    Servir_les_touches();
+    if (std::exchange(needs_refresh, false))
+        Rafraichir(palette);
 }
 
 void Editeur_de_palette::Servir_le_choix_de_couleur(int control)
@@ -127,9 +126,8 @@ void Editeur_de_palette::Servir_les_touches()
     }
 }
 
-void Editeur_de_palette::Fermer(bool accepted)
+void Editeur_de_palette::Terminer(bool accepted)
 {
-    Fermer_fenetre();
     const Curseur_masque hidden;
     if (accepted && palette != Principal_Palette) {
         Creer_la_page_d_undo();

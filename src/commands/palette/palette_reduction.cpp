@@ -105,8 +105,6 @@ Table_de_couleurs Remettre_proprement_les_couleurs_du_menu(Fiche_palette& palett
 
     Table_de_couleurs table = Table_identite();
     for (const int entry : entries)
-        table[entry] =
-            Calculer_les_4_meilleures_couleurs_pour_1_couleur_du_menu(before[entry], palette)
-                .front();
+        table[entry] = Meilleure_couleur_sans_exclusion(before[entry], palette);
     return table;
 }

@@ -5,6 +5,3 @@
 
 // Shows the whole palette, with 63 as full intensity.
 void Set_palette(const Fiche_palette& palette);
-
-// Changes one entry of the surface's logical palette only.
-void Set_color(u8 index, Fiche_couleur colour);

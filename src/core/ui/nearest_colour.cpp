@@ -28,9 +28,9 @@ u8 Meilleure_couleur(Fiche_couleur wanted)
     return Chercher(wanted, Principal_Palette, Exclude_color);
 }
 
-u8 Meilleure_couleur_sans_exclusion(Fiche_couleur wanted)
+u8 Meilleure_couleur_sans_exclusion(Fiche_couleur wanted, const Fiche_palette& palette)
 {
-    return Chercher(wanted, Principal_Palette, {});
+    return Chercher(wanted, palette, {});
 }
 
 std::array<u8, 4>

@@ -15,7 +15,9 @@ constexpr int Distance_entre_couleurs(Fiche_couleur a, Fiche_couleur b)
 // The nearest entry of Principal_Palette that Exclude_color allows. Ties go to the lowest index;
 // with every entry excluded the answer is 0.
 u8 Meilleure_couleur(Fiche_couleur wanted);
-u8 Meilleure_couleur_sans_exclusion(Fiche_couleur wanted);
+
+// The same among all the entries of this palette.
+u8 Meilleure_couleur_sans_exclusion(Fiche_couleur wanted, const Fiche_palette& palette);
 
 // The four nearest entries of this palette, nearest first.
 std::array<u8, 4>
