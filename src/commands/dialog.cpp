@@ -22,14 +22,18 @@ const Fiche_bouton_special& Definir_champ_etiquete(int label_x, std::string_view
     return Definir_champ_numerique(place.X, place.Y, digits, value);
 }
 
-void Marquer_le_choix(Rectangle button, int gap, bool chosen)
+void Marquer_le_choix(std::span<const Rectangle> buttons, int chosen, int gap)
 {
+    const auto mark = [gap](Rectangle button, char left, char right) {
+        const int y = button.Y + (button.Hauteur - COTE_GLYPHE) / 2;
+        Print_dans_fenetre(button.X - gap - COTE_GLYPHE, y, std::string{left});
+        Print_dans_fenetre(button.Fin_X() + gap + 1, y, std::string{right});
+    };
     const Curseur_masque hidden;
-    const int y = button.Y + (button.Hauteur - COTE_GLYPHE) / 2;
-    Print_dans_fenetre(button.X - gap - COTE_GLYPHE, y,
-                       std::string{chosen ? GLYPHE_SUITE_A_DROITE : ' '});
-    Print_dans_fenetre(button.Fin_X() + gap + 1, y,
-                       std::string{chosen ? GLYPHE_SUITE_A_GAUCHE : ' '});
+    // The places of two neighbours' marks may overlap, so the blanks come first.
+    for (const Rectangle button : buttons)
+        mark(button, ' ', ' ');
+    mark(buttons[chosen], GLYPHE_SUITE_A_DROITE, GLYPHE_SUITE_A_GAUCHE);
 }
 
 int Lire_controle(Sujet_d_aide help)

@@ -11,6 +11,7 @@
 #include "core/ui/window_events.hpp"
 
 #include <functional>
+#include <span>
 
 // The buttons of Return and Escape.
 void Definir_OK(Rectangle area);
@@ -20,8 +21,8 @@ void Definir_Annuler(Rectangle area);
 const Fiche_bouton_special& Definir_champ_etiquete(int label_x, std::string_view label, Point place,
                                                    int digits, int value);
 
-// Draws or removes the two marks that point at the chosen one of several buttons.
-void Marquer_le_choix(Rectangle button, int gap, bool chosen);
+// Points at the chosen one of these buttons from both sides, `gap` units away.
+void Marquer_le_choix(std::span<const Rectangle> buttons, int chosen, int gap);
 
 // The two words have the same width, so that one covers the other.
 constexpr const char* Oui_ou_non(bool on)

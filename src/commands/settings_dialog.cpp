@@ -134,8 +134,8 @@ void Settings_Afficher_config(const Controles& controls, const Fiche_config& con
             Afficher_valeur(control, Oui_ou_non(config.*option));
     Afficher_valeur(COORDONNEES, config.Coordonnees_relatives ? "Relative" : "Absolute");
     Afficher_valeur(CURSEUR, NOM_DE_L_ASPECT[config.Aspect_curseur]);
-    Marquer_le_choix(BOUTONS[CLASSIQUE - 1].Zone, 1, config.Police == POLICE_CLASSIQUE);
-    Marquer_le_choix(BOUTONS[FUN - 1].Zone, 1, config.Police == POLICE_FUN);
+    Marquer_le_choix(std::array{BOUTONS[CLASSIQUE - 1].Zone, BOUTONS[FUN - 1].Zone}, config.Police,
+                     1);
     Afficher_nombre(controls.Pages_undo, config.Nb_pages_undo);
 }
 

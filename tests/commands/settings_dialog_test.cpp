@@ -1,11 +1,21 @@
 #include "core/state/config.hpp"
+#include "core/state/file_selector.hpp"
 #include "core/state/graphics.hpp"
+#include "core/ui/text.hpp"
 #include "drawing/pages.hpp"
 #include "support/scenario.hpp"
 
 namespace {
 
-enum : int { FUN = 2, LIMITES = 6, CURSEUR = 10, SEPAREES = 13, RECHARGER = 16, SAUVER = 18 };
+enum : int {
+    FUN = 2,
+    FICHIERS_CACHES,
+    LIMITES = 6,
+    CURSEUR = 10,
+    SEPAREES = 13,
+    RECHARGER = 16,
+    SAUVER = 18
+};
 constexpr int PAGES_UNDO = 22;
 
 using SettingsDialog = Scenario;
@@ -34,6 +44,29 @@ TEST_F(SettingsDialog, EveryWayOutAppliesTheEditsToTheScreenAndTheRings)
     EXPECT_TRUE(Config == expected);
     EXPECT_EQ(Fonte, &Fonte_fun);
     EXPECT_EQ(Principal_Backups.Nb_pages_allouees(), 2);
+}
+
+TEST_F(SettingsDialog, TheChosenFontHasBothItsMarksWhole)
+{
+    const auto marks = [](int left, int right) {
+        return Texte_dans_fenetre(left, 31, 1) + Texte_dans_fenetre(right, 31, 1);
+    };
+    const std::string both = {GLYPHE_SUITE_A_DROITE, GLYPHE_SUITE_A_GAUCHE};
+    Cliquer_bouton(BOUTON_SETTINGS);
+    EXPECT_EQ(marks(8, 78), both);
+    Cliquer_controle(FUN);
+    EXPECT_EQ(marks(82, 152), both);
+    EXPECT_EQ(Texte_dans_fenetre(8, 31, 1), " ");
+}
+
+TEST_F(SettingsDialog, OnlyAFileListOptionSendsBothSelectorsBackToTheTop)
+{
+    Principal_File_list_Position = Brouillon_File_list_Decalage = 3;
+    Cliquer_bouton(BOUTON_SETTINGS);
+    Cliquer_controle(LIMITES);
+    EXPECT_EQ(Principal_File_list_Position, 3);
+    Cliquer_controle(FICHIERS_CACHES);
+    EXPECT_EQ(Principal_File_list_Position + Brouillon_File_list_Decalage, 0);
 }
 
 TEST_F(SettingsDialog, ReloadBringsBackWhatSaveWrote)

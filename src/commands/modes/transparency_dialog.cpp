@@ -14,10 +14,9 @@ enum : int { OPACITE = 1, INTERPOLER, ADDITIONNER, SOUSTRAIRE, ANNULER, OK };
 constexpr std::array<Rectangle, 3> BOUTONS_DES_MODES = {
     {{16, 34, 108, 14}, {16, 54, 108, 14}, {16, 71, 108, 14}}};
 
-void Bouton_Colorize_Afficher_la_selection(int chosen)
+void Bouton_Colorize_Afficher_la_selection(int mode)
 {
-    for (int mode = 0; mode < std::ssize(BOUTONS_DES_MODES); ++mode)
-        Marquer_le_choix(BOUTONS_DES_MODES[mode], 4, mode == chosen);
+    Marquer_le_choix(BOUTONS_DES_MODES, mode, 4);
 }
 
 // Returns the field of the opacity.
