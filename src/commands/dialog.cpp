@@ -40,7 +40,9 @@ int Lire_controle(Sujet_d_aide help)
 {
     const int control = Fenetre_Bouton_clicke();
     const bool taken = control != AUCUN_CONTROLE && help.Priorite == BOUTON_D_ABORD;
-    if (taken || help.Bouton == BOUTON_AUCUN || Touche != Bouton[BOUTON_AIDE].Raccourci_gauche)
+    // pimb.cfg may give the help button the code 0, which is also that of a pass without a key.
+    const bool help_key = Touche != 0 && Touche == Bouton[BOUTON_AIDE].Raccourci_gauche;
+    if (taken || help.Bouton == BOUTON_AUCUN || !help_key)
         return control;
     Fenetre_aide(help.Bouton, help.Titre);
     return AUCUN_CONTROLE;

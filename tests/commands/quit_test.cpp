@@ -1,3 +1,4 @@
+#include "core/ui/toolbar.hpp"
 #include "support/scenario.hpp"
 
 #include <gmock/gmock.h>
@@ -23,6 +24,13 @@ TEST_F(Quit, StayStaysAndDiscardQuits)
     Presser('d');
     EXPECT_EQ(Statut_de_sortie(), 0);
     EXPECT_THAT(work_folder.Contenu(), testing::IsEmpty());
+}
+
+TEST_F(Quit, TheQuestionCanBeAnsweredWhenHelpHasNoKey)
+{
+    Bouton[BOUTON_AIDE].Raccourci_gauche = 0;
+    Patienter(10);
+    EXPECT_EQ(Titre_de_la_fenetre(), "Quit ?");
 }
 
 TEST_F(Quit, SaveAsksBeforeItOverwrites)
