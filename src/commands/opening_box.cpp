@@ -3,6 +3,7 @@
 #include "commands/dialog.hpp"
 #include "common/version.hpp"
 #include "core/state/graphics.hpp"
+#include "core/state/screen.hpp"
 #include "core/ui/input.hpp"
 
 namespace {
@@ -31,9 +32,12 @@ void Bouton_Message_initial()
     Fenetre_Definir_bouton_normal({1, 1, LARGEUR - 2, HAUTEUR - 2}, "", SANS_SOULIGNE, SDLK_RETURN);
     Presenter_fenetre();
 
-    while (Fenetre_Bouton_clicke() == AUCUN_CONTROLE && Touche == 0) {
-    }
+    int control = AUCUN_CONTROLE;
+    do {
+        control = Fenetre_Bouton_clicke();
+    } while (control == AUCUN_CONTROLE && Touche == 0);
     Fermer_fenetre();
-    // The click that closed the box must not begin a stroke.
-    Attendre_fin_de_click();
+    // The click that closed the box must not begin a stroke, but it may press a toolbar button.
+    if (control != AUCUN_CONTROLE && Mouse_Y < Menu_Ordonnee)
+        Attendre_fin_de_click();
 }

@@ -1,6 +1,7 @@
 #include "core/state/config.hpp"
 #include "core/state/drawing_modes.hpp"
 #include "core/state/graphics.hpp"
+#include "core/state/operation.hpp"
 #include "core/state/screen.hpp"
 #include "support/scenario.hpp"
 
@@ -82,6 +83,15 @@ TEST_F(StartUp, TheClickThatClosesTheOpeningBoxPaintsNothing)
     Glisser({{5, 5}, {9, 9}});
     EXPECT_EQ(Fenetre, 0);
     EXPECT_FALSE(Principal_Image_modifiee);
+}
+
+TEST_F(StartUp, AClickOnTheToolbarClosesTheOpeningBoxAndPressesItsButton)
+{
+    Regler("Opening_message", "yes");
+    Demarrer();
+    const Point spray_button = {80, 444};
+    Cliquer(spray_button);
+    EXPECT_EQ(Operation_en_cours, OP_SPRAY);
 }
 
 TEST_F(StartUp, AWindowTooLargeForThePageBudgetGetsSmallerPictures)
