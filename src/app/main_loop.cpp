@@ -39,8 +39,11 @@ void Suivre_la_taille_de_la_fenetre()
 {
     const Curseur_masque hidden;
     Initialiser_mode_video(Resize_Largeur, Resize_Hauteur, false);
-    Mode_video[MODE_FENETRE].Largeur = Largeur_ecran;
-    Mode_video[MODE_FENETRE].Hauteur = Hauteur_ecran;
+    // When SDL refuses the window, a full screen stays, and its size is not the window's.
+    if (!Plein_ecran) {
+        Mode_video[MODE_FENETRE].Largeur = Largeur_ecran;
+        Mode_video[MODE_FENETRE].Hauteur = Hauteur_ecran;
+    }
     Tout_reafficher();
     Oublier_la_ligne_d_etat();
 }
@@ -49,8 +52,10 @@ void Servir_les_demandes_du_systeme()
 {
     if (Resize_Largeur != 0 || Resize_Hauteur != 0)
         Suivre_la_taille_de_la_fenetre();
-    if (std::exchange(Quit_demande, false))
+    if (std::exchange(Quit_demande, false)) {
         Bouton_Quit();
+        Oublier_la_ligne_d_etat();
+    }
 }
 
 void Executer_le_raccourci(u16 key)

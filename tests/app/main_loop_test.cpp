@@ -1,6 +1,13 @@
+#include "core/screen/cursor_pair.hpp"
+#include "core/screen/video_modes.hpp"
 #include "core/state/magnifier.hpp"
+#include "core/state/operation.hpp"
 #include "core/state/screen.hpp"
+#include "core/state/shortcuts.hpp"
 #include "core/state/view.hpp"
+#include "core/ui/display_switch.hpp"
+#include "core/ui/toolbar.hpp"
+#include "core/ui/toolbar_display.hpp"
 #include "core/ui/toolbar_units.hpp"
 #include "support/scenario.hpp"
 
@@ -74,6 +81,30 @@ TEST_F(MainLoop, AResizeWaitsForTheEndOfAStroke)
     EXPECT_EQ(Largeur_ecran, 640);
     Relacher();
     EXPECT_EQ(Largeur_ecran, 800);
+}
+
+TEST_F(MainLoop, ARefusedResizeInFullScreenKeepsTheSizeOfTheWindow)
+{
+    Executer([] {
+        const Curseur_masque hidden;
+        Initialiser_mode_video(800, 600, true);
+        Tout_reafficher();
+    });
+    Refuser_modes_video(1);
+    Redimensionner(400, 300);
+    EXPECT_TRUE(Plein_ecran);
+    EXPECT_EQ(Mode_video[MODE_FENETRE].Largeur, 640);
+}
+
+TEST_F(MainLoop, AKeyRunsOnlyTheFirstCommandThatHasIt)
+{
+    Bouton[BOUTON_LIGNES].Raccourci_droite = Bouton[BOUTON_SPRAY].Raccourci_gauche;
+    Presser('a');
+    EXPECT_EQ(Operation_en_cours, OP_K_LIGNE);
+    Config_Touche[SPECIAL_NEXT_FORECOLOR] = 'd';
+    Presser('d');
+    EXPECT_EQ(Fore_color, 16);
+    EXPECT_EQ(Operation_en_cours, OP_K_LIGNE);
 }
 
 TEST_F(MainLoop, TheSplitBarCanBeDraggedButLeavesBothViewsUsable)

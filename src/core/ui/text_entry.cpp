@@ -17,6 +17,15 @@ int Capacite(const Fiche_bouton_special& field)
     return (field.Largeur - EPAISSEUR_DU_CADRE) / COTE_GLYPHE;
 }
 
+// Returns the field's units.
+Rectangle Fenetre_Dessiner_bouton_saisie(int x, int y, int characters)
+{
+    const Rectangle area = {x, y, characters * COTE_GLYPHE + EPAISSEUR_DU_CADRE,
+                            COTE_GLYPHE + EPAISSEUR_DU_CADRE};
+    Fenetre_Afficher_cadre_creux(area);
+    return area;
+}
+
 void Rafficher_toute_la_chaine(int x, int y, const Ligne_en_edition& line)
 {
     const std::string shown = line.Partie_visible();
@@ -37,10 +46,7 @@ void Afficher_valeur(int x, int y, std::string text, int width, bool right_align
 
 const Fiche_bouton_special& Fenetre_Definir_bouton_saisie(int x, int y, int characters)
 {
-    const Rectangle area = {x, y, characters * COTE_GLYPHE + EPAISSEUR_DU_CADRE,
-                            COTE_GLYPHE + EPAISSEUR_DU_CADRE};
-    Fenetre_Afficher_cadre_creux(area);
-    return Fenetre_Definir_bouton_special(area);
+    return Fenetre_Definir_bouton_special(Fenetre_Dessiner_bouton_saisie(x, y, characters));
 }
 
 void Fenetre_Contenu_bouton_saisie(const Fiche_bouton_special& field, std::string_view text)
