@@ -7,6 +7,7 @@
 #include "common/program_directory.hpp"
 #include "core/state/operation.hpp"
 #include "core/ui/control_lists.hpp"
+#include "core/ui/status_line.hpp"
 #include "support/confinement.hpp"
 #include "support/picture_files.hpp"
 
@@ -41,6 +42,7 @@ protected:
         Sauver_sous("/cut.pkm", FORMAT_PKM);
         std::filesystem::resize_file("/cut.pkm", 900);
         Sauver_sous("/pictures/whole.pkm", FORMAT_PKM);
+        Print_nom_fichier();
     }
 
     void Noter_ce_qui_est_atteint()

@@ -1,5 +1,6 @@
 #include "commands/dialog.hpp"
 #include "core/state/screen.hpp"
+#include "core/ui/colour_pick.hpp"
 #include "core/ui/message_boxes.hpp"
 #include "core/ui/scroller.hpp"
 #include "core/ui/text_entry.hpp"
@@ -107,6 +108,25 @@ TEST_F(Window, ItIsDraggedByItsTitleAndStaysOnTheScreen)
     EXPECT_EQ(Titre_de_la_fenetre(), "Trial");
     Presser(SDLK_ESCAPE);
     EXPECT_EQ(Fenetre, 0);
+}
+
+TEST_F(Window, AColourIsPickedFromThePictureBehindIt)
+{
+    const Point behind = Dans_fenetre(15, 25);
+    std::optional<Couleur_designee> picked;
+    Executer([&] { picked = Recuperer_couleur_derriere_fenetre(); });
+    Deplacer_souris({15, 0});
+    EXPECT_EQ(Ligne_d_etat(), "Color #15   (63,63,63)  ");
+    Cliquer(behind, SDL_BUTTON_RIGHT);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->Couleur, u8(behind.X ^ behind.Y));
+    EXPECT_EQ(picked->Clic, CLIC_DROIT);
+    EXPECT_THAT(hits, testing::IsEmpty()) << "the click went on to the button over that pixel";
+
+    Executer([&] { picked = Recuperer_couleur_derriere_fenetre(); });
+    Presser(SDLK_ESCAPE);
+    EXPECT_FALSE(picked);
+    EXPECT_EQ(Titre_de_la_fenetre(), "Trial");
 }
 
 TEST_F(Window, AQuestionOverItTakesReturnForYesAndEscapeForNo)

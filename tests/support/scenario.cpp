@@ -2,14 +2,17 @@
 
 #include "common/program_directory.hpp"
 #include "core/screen/cursor_pair.hpp"
+#include "core/screen/drivers.hpp"
 #include "core/screen/screen_areas.hpp"
 #include "core/screen/surface.hpp"
 #include "core/state/graphics.hpp"
 #include "core/state/magnifier.hpp"
 #include "core/state/operation.hpp"
 #include "core/state/screen.hpp"
+#include "core/state/view.hpp"
 #include "core/ui/palette_grid.hpp"
 #include "core/ui/status_line.hpp"
+#include "core/ui/text.hpp"
 #include "core/ui/toolbar.hpp"
 #include "core/ui/toolbar_display.hpp"
 #include "core/ui/toolbar_units.hpp"
@@ -27,6 +30,11 @@
 
 namespace {
 
+Point Debut_de_la_ligne_d_etat()
+{
+    return {18 * Menu_Facteur_X, Menu_Ordonnee_Texte};
+}
+
 void Verifier_la_palette()
 {
     const SDL_Color* shown = Ecran_SDL->format->palette->colors;
@@ -41,8 +49,9 @@ void Verifier_la_palette()
 void Verifier_qu_il_ne_reste_rien()
 {
     const Curseur_masque hidden;
-    const Rectangle status_line = {0, Menu_Ordonnee_Texte, Largeur_ecran,
-                                   Menu_visible ? Hauteur_ecran - Menu_Ordonnee_Texte : 0};
+    // Its text depends on where the mouse has been; the file name beside it does not.
+    const Rectangle status_line =
+        Zone_de_texte(Debut_de_la_ligne_d_etat(), Menu_visible ? LARGEUR_LIGNE_D_ETAT : 0);
     const Octets found = Sauve_fond(Zone_ecran());
     const Octets status = Sauve_fond(status_line);
     const Valeur_temporaire picked(Pipette_Couleur, Pipette_Couleur);
@@ -59,6 +68,36 @@ void Verifier_qu_il_ne_reste_rien()
     }
 }
 
+// A redraw cannot show a button left down, since the frames are part of the toolbar picture.
+void Verifier_les_boutons()
+{
+    int tools = 0;
+    for (int index = 0; index < NB_BOUTONS; ++index) {
+        if (!Bouton[index].Enfonce || index == BOUTON_CHOIX_COULEUR)
+            continue;
+        tools += Bouton[index].Famille == FAMILLE_BOUTON_OUTIL ? 1 : 0;
+        EXPECT_NE(Bouton[index].Famille, FAMILLE_BOUTON_ACTION) << "button " << index << " is down";
+    }
+    EXPECT_EQ(tools, 1) << "tool buttons are down";
+}
+
+// Nor can it show a view that has left the picture, or limits that lag behind the view.
+void Verifier_les_vues()
+{
+    const auto shown = [](Point offset, int width, int height) {
+        EXPECT_EQ(offset, (Point{Decalage_borne(offset.X, width, Principal_Largeur_image),
+                                 Decalage_borne(offset.Y, height, Principal_Hauteur_image)}));
+        return Intersection({offset.X, offset.Y, width, height}, Zone_image());
+    };
+    EXPECT_EQ(Limites_de_dessin(), shown({Principal_Decalage_X, Principal_Decalage_Y},
+                                         Largeur_vue_normale(), Menu_Ordonnee));
+    if (Loupe_Mode) {
+        EXPECT_EQ(Limites_de_dessin_zoom(),
+                  shown({Loupe_Decalage_X, Loupe_Decalage_Y}, Loupe_Largeur, Loupe_Hauteur));
+    }
+    EXPECT_EQ(Pixel_Preview, Loupe_Mode ? Pixel_Preview_Loupe : Pixel_Preview_Normal);
+}
+
 void Verifier_l_ecran()
 {
     if (const auto pixel = Pixel_non_flushe()) {
@@ -71,6 +110,8 @@ void Verifier_l_ecran()
     if (Fenetre == 0 && Operation_Taille_pile == 0) {
         const Flushs_non_comptes not_the_programs;
         Verifier_la_palette();
+        Verifier_les_boutons();
+        Verifier_les_vues();
         Verifier_qu_il_ne_reste_rien();
     }
 }
@@ -154,7 +195,7 @@ void Cliquer_bouton(int button, int mouse_button)
 
 std::string Ligne_d_etat()
 {
-    return Lire_a_l_ecran({18 * Menu_Facteur_X, Menu_Ordonnee_Texte}, LARGEUR_LIGNE_D_ETAT);
+    return Lire_a_l_ecran(Debut_de_la_ligne_d_etat(), LARGEUR_LIGNE_D_ETAT);
 }
 
 std::string Titre_de_la_fenetre()

@@ -2,7 +2,8 @@
 //
 // After every step, the driver checks that nothing drawn is left unflushed and that the cursor is
 // on the screen. When no stroke is under way and no window open, it also checks that nothing is
-// left over: the picture area, the toolbar and the palette must equal a fresh redraw.
+// left over: the picture area, the toolbar and the palette must equal a fresh redraw, one tool
+// button is down and no command's, and both views lie inside the picture.
 #pragma once
 
 #include "app/program.hpp"
