@@ -209,6 +209,8 @@ std::string Titre_de_la_fenetre()
         const std::string line = Texte_dans_fenetre((width - length * COTE_GLYPHE) / 2, 3, length);
         if (line.find(ILLISIBLE) == std::string::npos) {
             const std::size_t first = line.find_first_not_of(' ');
+            if (first == std::string::npos)
+                return "";
             return line.substr(first, line.find_last_not_of(' ') + 1 - first);
         }
     }
