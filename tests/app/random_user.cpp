@@ -128,7 +128,8 @@ void Utilisateur_au_hasard::Changer_d_image()
 
 void Utilisateur_au_hasard::Agir_sur_l_ecran()
 {
-    const bool idle = Operation_Taille_pile == 0;
+    // The split bar is dragged as under a window, and no picture can arrive meanwhile.
+    const bool idle = Operation_Taille_pile == 0 && Fenetre == 0;
     if (idle && Brosse.size() > GRANDE_BROSSE && Une_fois_sur(3)) {
         const Curseur_masque hidden;
         Remplacer_la_brosse({1, 0, 2, 3, 4, 0}, 3, 2);
