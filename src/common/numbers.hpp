@@ -31,6 +31,12 @@ constexpr int Modulo(int value, int divisor)
     return remainder < 0 ? remainder + divisor : remainder;
 }
 
+// 0 <= value < count, in one comparison: this is asked several times for every pixel drawn.
+constexpr bool Est_un_indice(int value, int count)
+{
+    return static_cast<unsigned>(value) < static_cast<unsigned>(count);
+}
+
 constexpr int Min(int a, int b)
 {
     return a < b ? a : b;

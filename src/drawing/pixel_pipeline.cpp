@@ -22,7 +22,7 @@ void Afficher_pixel(int x, int y, u8 colour)
         (Stencil_Mode && Stencil[Lit_pixel_dans_ecran_courant(x, y)] != 0) ||
         (Mask_Mode && Est_masque(x, y)))
         return;
-    const u8 result = Fonction_effet(x, y, colour);
+    const u8 result = Fonction_effet == Aucun_effet ? colour : Fonction_effet(x, y, colour);
     Pixel_dans_ecran_courant(x, y, result);
     Pixel_Preview(x, y, result);
 }

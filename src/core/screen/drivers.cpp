@@ -13,7 +13,7 @@ namespace {
 
 bool Sur_l_ecran(int x, int y)
 {
-    return x >= 0 && x < Largeur_ecran && y >= 0 && y < Hauteur_ecran;
+    return Est_un_indice(x, Largeur_ecran) && Est_un_indice(y, Hauteur_ecran);
 }
 
 // Calls act(pixels, count, skipped) for the on-screen part of each row of the area; `skipped` is

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/geometry.hpp"
+#include "common/numbers.hpp"
 #include "core/state/brush.hpp"
 #include "core/state/picture.hpp"
 
@@ -47,7 +48,7 @@ inline void Pixel_dans_brosse(int x, int y, u8 colour)
 
 inline bool Dans_l_image(int x, int y)
 {
-    return x >= 0 && x < Principal_Largeur_image && y >= 0 && y < Principal_Hauteur_image;
+    return Est_un_indice(x, Principal_Largeur_image) && Est_un_indice(y, Principal_Hauteur_image);
 }
 
 // 0 outside the picture.
