@@ -25,7 +25,7 @@ void Bouton_Message_initial()
     Remplir_dans_fenetre({11, 21, 237, 60}, CM_Noir);
     Afficher_image_dans_fenetre({14, 23, LARGEUR_LOGO, HAUTEUR_LOGO}, Logo_Pimbra.data());
     Afficher_ligne_centree(88, "A paint program", CM_Fonce);
-    Afficher_ligne_centree(96, "for 256-colour pictures", CM_Noir);
+    Afficher_ligne_centree(96, "for 256-color pictures", CM_Noir);
     Afficher_ligne_centree(112, "Point at any button, then", CM_Fonce);
     Afficher_ligne_centree(120, "press F1 for help", CM_Noir);
     Afficher_ligne_centree(136, "Click or press a key to start", CM_Fonce);

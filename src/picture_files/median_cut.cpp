@@ -26,7 +26,7 @@ Cluster Cluster_Analyser(const Table_occurences& counts, const Boite& domain, co
         }
     });
     const auto mean = [&](int axis) {
-        return static_cast<u8>((sums[axis] << counts.Bits_perdus(axis)) / pixels);
+        return static_cast<u8>((sums[axis] << counts.Bits_perdus(axis)) / std::max<i64>(pixels, 1));
     };
     return {pixels, domain, occupied, {mean(AXE_ROUGE), mean(AXE_VERT), mean(AXE_BLEU)}};
 }

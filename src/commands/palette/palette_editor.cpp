@@ -152,7 +152,12 @@ void Editeur_de_palette::Suivre_les_jauges(int extra_steps)
 {
     Jauges.Monter(extra_steps);
     Jauges.Appliquer(palette);
-    Montrer_la_palette();
+    // Each call redraws the whole window, so a range goes out as one palette.
+    if (const auto [first, last] = selection.Etendue(); first == last)
+        Set_color(first, palette[first]);
+    else
+        Set_palette(palette);
+    needs_refresh = true;
 }
 
 void Editeur_de_palette::Montrer_la_palette()
