@@ -1,11 +1,11 @@
 #include "drawing/spray.hpp"
 
 #include "core/screen/cursor_pair.hpp"
-#include "core/screen/timing.hpp"
 #include "core/state/input.hpp"
 #include "core/state/paintbrush.hpp"
 #include "core/state/palette.hpp"
 #include "core/state/spray.hpp"
+#include "core/ui/input.hpp"
 #include "drawing/figures.hpp"
 #include "drawing/paintbrush.hpp"
 
@@ -50,5 +50,5 @@ void Tirer_une_salve(int click)
 void Aerographe(int click)
 {
     Tirer_une_salve(click);
-    Tempo_jauge(Spray_Delay);
+    Marquer_une_pause(Spray_Delay);
 }

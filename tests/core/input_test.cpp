@@ -50,6 +50,18 @@ TEST_F(Input, OnlyColourAndSizeKeysPassDuringAStroke)
     EXPECT_EQ(Fenetre + Operation_Taille_pile, 0);
 }
 
+TEST_F(Input, AToolThatPausesDoesNotFallBehindAFastMouse)
+{
+    Presser(TOUCHE_SHIFT | 'd');
+    Enfoncer();
+    std::vector<SDL_Event> rush;
+    for (int x = 1; x <= 100; ++x)
+        rush.push_back(Evenement_mouvement({x, 0}));
+    Envoyer(rush);
+    EXPECT_EQ(Dessin_de({100, 0, 1, 1}), Dessin{"#"});
+    EXPECT_EQ(Compter_pixels(15), 3) << "the press, the first move and the last";
+}
+
 using CorrectedInput = Scenario_manuel;
 
 TEST_F(CorrectedInput, TheFactorsScaleBothWays)

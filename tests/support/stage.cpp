@@ -256,12 +256,17 @@ SDL_Event Evenement_caractere(char character)
     return event;
 }
 
-void Deplacer_souris(Point screen)
+SDL_Event Evenement_mouvement(Point screen)
 {
     SDL_Event event = Evenement(SDL_MOUSEMOTION);
     event.motion.x = screen.X;
     event.motion.y = screen.Y;
-    Envoyer({event});
+    return event;
+}
+
+void Deplacer_souris(Point screen)
+{
+    Envoyer({Evenement_mouvement(screen)});
 }
 
 void Enfoncer(int button, int idle)

@@ -38,6 +38,7 @@ void Patienter(int milliseconds);
 
 SDL_Event Evenement_touche(u16 code);
 SDL_Event Evenement_caractere(char character);
+SDL_Event Evenement_mouvement(Point screen);
 
 void Deplacer_souris(Point screen);
 void Enfoncer(int button = SDL_BUTTON_LEFT, int idle = PASSES_DE_REPOS);

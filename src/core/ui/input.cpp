@@ -4,6 +4,7 @@
 #include "common/numbers.hpp"
 #include "core/screen/cursor_pair.hpp"
 #include "core/screen/surface.hpp"
+#include "core/screen/timing.hpp"
 #include "core/state/input.hpp"
 #include "core/state/magnifier.hpp"
 #include "core/state/operation.hpp"
@@ -171,6 +172,18 @@ u16 Touche_du_trace()
 void Attendre_fin_de_click()
 {
     Vider_la_file(SDL_ALLEVENTS);
+}
+
+void Marquer_une_pause(int steps)
+{
+    Tempo_jauge(steps);
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0 &&
+           event.type == SDL_MOUSEMOTION) {
+        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTIONMASK);
+        Gere_Evenement_SDL(event);
+    }
 }
 
 u16 Get_key()

@@ -15,6 +15,11 @@ u16 Touche_du_trace();
 // It does not wait.
 void Attendre_fin_de_click();
 
+// For a held button that paces itself: waits this many steps of 10 ms, then skips to where the
+// mouse has gone meanwhile. A mouse reports faster than that, and SDL's queue would overflow and
+// lose the button's release.
+void Marquer_une_pause(int steps);
+
 // Waits for a key, and returns its character.
 u16 Get_key();
 

@@ -2,9 +2,9 @@
 
 #include "common/numbers.hpp"
 #include "core/screen/cursor_pair.hpp"
-#include "core/screen/timing.hpp"
 #include "core/state/input.hpp"
 #include "core/ui/buttons.hpp"
+#include "core/ui/input.hpp"
 #include "core/ui/text.hpp"
 #include "core/ui/window.hpp"
 #include "core/ui/window_drawing.hpp"
@@ -70,7 +70,8 @@ bool Appuyer_sur_fleche(Fiche_bouton_scroller& scroller, Rectangle arrow, int st
 {
     Fenetre_Enfoncer_bouton_normal(arrow);
     const bool moved = Aller_a(scroller, scroller.Position + step);
-    Tempo_jauge(Mouse_K == CLIC_GAUCHE ? Config.Vitesse_jauge_gauche : Config.Vitesse_jauge_droite);
+    Marquer_une_pause(Mouse_K == CLIC_GAUCHE ? Config.Vitesse_jauge_gauche
+                                             : Config.Vitesse_jauge_droite);
     Fenetre_Desenfoncer_bouton_normal(arrow);
     return moved;
 }

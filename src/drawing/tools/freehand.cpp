@@ -1,6 +1,6 @@
 #include "drawing/tools/freehand.hpp"
 
-#include "core/screen/timing.hpp"
+#include "core/ui/input.hpp"
 #include "core/ui/status_line.hpp"
 #include "drawing/figures.hpp"
 #include "drawing/paintbrush.hpp"
@@ -12,7 +12,7 @@ namespace {
 void Marquer_un_temps()
 {
     Print_coordonnees();
-    Wait_VBL();
+    Marquer_une_pause(1);
 }
 
 } // namespace
