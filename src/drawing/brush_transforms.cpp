@@ -40,6 +40,11 @@ std::size_t Voisins_opaques(Point point)
         VOISINS, [=](Point step) { return Couleur_de_la_brosse(point + step) != Back_color; });
 }
 
+void Rotate_180_deg_LOWLEVEL()
+{
+    std::reverse(Brosse.begin(), Brosse.end());
+}
+
 } // namespace
 
 void Flip_X_LOWLEVEL()
@@ -66,7 +71,7 @@ void Rotate_90_deg()
 
 void Rotate_180_deg()
 {
-    std::reverse(Brosse.begin(), Brosse.end());
+    Rotate_180_deg_LOWLEVEL();
     Centrer_la_poignee();
 }
 

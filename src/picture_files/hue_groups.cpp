@@ -41,17 +41,29 @@ struct Cluster_classe {
     u8 Luminance;
 };
 
+Teinte_et_luminance Cluster_Calculer_teinte(const Cluster& cluster)
+{
+    const auto [red, green, blue] = cluster.Moyenne;
+    return rgb2hl(red, green, blue);
+}
+
+// Forms the groups, and tells where each cluster went.
+std::vector<Cluster_classe> DS_Generer(const Liste_clusters& clusters, Liste_groupes& groups)
+{
+    std::vector<Cluster_classe> ranked;
+    for (const Cluster& cluster : clusters) {
+        const Teinte_et_luminance tone = Cluster_Calculer_teinte(cluster);
+        ranked.push_back({&cluster, Rejoindre_un_groupe(groups, tone.Teinte), tone.Luminance});
+    }
+    return ranked;
+}
+
 } // namespace
 
 Liste_clusters CS_Trier_par_chrominance(const Liste_clusters& clusters)
 {
     Liste_groupes groups;
-    std::vector<Cluster_classe> ranked;
-    for (const Cluster& cluster : clusters) {
-        const auto [red, green, blue] = cluster.Moyenne;
-        const Teinte_et_luminance tone = rgb2hl(red, green, blue);
-        ranked.push_back({&cluster, Rejoindre_un_groupe(groups, tone.Teinte), tone.Luminance});
-    }
+    std::vector<Cluster_classe> ranked = DS_Generer(clusters, groups);
 
     const auto key = [&](const Cluster_classe& entry) {
         return std::pair(static_cast<u8>(groups[entry.Groupe].Teinte_moyenne), entry.Luminance);

@@ -25,12 +25,12 @@ void Disposer()
 void Prendre_le_pinceau(int preset)
 {
     const Curseur_masque hidden;
-    const Fiche_pinceau_predefini& chosen = Pinceau_predefini[preset];
-    Modifier_pinceau(chosen.Largeur, chosen.Hauteur);
+    const auto [shape, width, height] = Pinceau_predefini[preset];
+    Modifier_pinceau(width, height);
     Copier_une_partie_d_image_dans_une_autre({SPRITE_PINCEAU[preset].data(), COTE_SPRITE_PINCEAU},
-                                             {Pinceau_Sprite.data(), COTE_MAX_PINCEAU},
-                                             chosen.Largeur, chosen.Hauteur);
-    Changer_la_forme_du_pinceau(chosen.Type);
+                                             {Pinceau_Sprite.data(), COTE_MAX_PINCEAU}, width,
+                                             height);
+    Changer_la_forme_du_pinceau(shape);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ void Cliquer_dans_la_liste(Selecteur& selector)
 
 void Saisir_le_nom(Selecteur& selector)
 {
-    if (!Saisir_texte(selector.Champ_nom, Principal_Nom_fichier, SAISIE_NOM_DE_FICHIER))
+    if (!Saisir_texte(selector.Champ_nom, Principal_Nom_fichier, SAISIE_NOM_FICHIER))
         return;
     Completer_le_nom();
     Valider(selector);

@@ -77,8 +77,13 @@ void Afficher_liste_modes(const Dialogue& dialog)
     for (int row = 0; row < list.Lignes_remplies(); ++row)
         Afficher_un_mode(list.Position + row, HAUT_DE_LA_LISTE + row * COTE_GLYPHE,
                          row == list.Decalage);
-    dialog.Jauge.Position = list.Position;
+}
+
+void Scroller_la_liste_des_modes(const Dialogue& dialog)
+{
+    dialog.Jauge.Position = dialog.Liste.Position;
     Fenetre_Dessiner_jauge(dialog.Jauge);
+    Afficher_liste_modes(dialog);
 }
 
 void Dessiner_le_decor()
@@ -161,7 +166,7 @@ void Agir(int control, Dialogue& dialog)
         else if (!dialog.Liste.Traiter_touche(Touche))
             return;
     }
-    Afficher_liste_modes(dialog);
+    Scroller_la_liste_des_modes(dialog);
 }
 
 void Appliquer(Point size, int mode)
@@ -182,7 +187,7 @@ void Appliquer(Point size, int mode)
 void Bouton_Resol()
 {
     Dialogue dialog = Disposer();
-    Afficher_liste_modes(dialog);
+    Scroller_la_liste_des_modes(dialog);
     const bool accepted =
         Dialoguer({BOUTON_RESOL}, {OK, ANNULER}, [&](int control) { Agir(control, dialog); });
     const Curseur_masque hidden;

@@ -4,11 +4,13 @@
 #include "core/state/paintbrush.hpp"
 
 struct Fiche_pinceau_predefini {
-    Forme_de_pinceau Type;
-    int Largeur;
-    int Hauteur;
+    Forme_de_pinceau Pinceau_Type;
+    int Pinceau_predefini_Largeur;
+    int Pinceau_predefini_Hauteur;
 
-    constexpr Point Decalage() const { return {Largeur / 2, Hauteur / 2}; } // the handle
+    // The handle.
+    constexpr int Pinceau_predefini_Decalage_X() const { return Pinceau_predefini_Largeur / 2; }
+    constexpr int Pinceau_predefini_Decalage_Y() const { return Pinceau_predefini_Hauteur / 2; }
 };
 
 constexpr auto Pinceau_predefini = [] {

@@ -27,7 +27,7 @@ bool CaractereValide(int character)
 
 Ligne_en_edition::Ligne_en_edition(std::string initial, int field_width, Type_de_saisie field_kind)
     : text(std::move(initial)), width(field_width), kind(field_kind),
-      max_length(kind == SAISIE_NOM_DE_FICHIER ? LONGUEUR_MAX_NOM_DE_FICHIER : width)
+      max_length(kind == SAISIE_NOM_FICHIER ? LONGUEUR_MAX_NOM_DE_FICHIER : width)
 {
     if (kind == SAISIE_NOMBRE)
         text = std::to_string(std::strtoul(text.c_str(), nullptr, 10));
@@ -72,7 +72,7 @@ bool Ligne_en_edition::Accepte(u16 key) const
 {
     switch (kind) {
     case SAISIE_NOMBRE: return key >= '0' && key <= '9';
-    case SAISIE_NOM_DE_FICHIER: return CaractereValide(key);
+    case SAISIE_NOM_FICHIER: return CaractereValide(key);
     default: return Est_imprimable(key);
     }
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-enum Type_de_saisie { SAISIE_TEXTE, SAISIE_NOMBRE, SAISIE_NOM_DE_FICHIER };
+enum Type_de_saisie { SAISIE_TEXTE, SAISIE_NOMBRE, SAISIE_NOM_FICHIER };
 
 // Whether a file name may hold this character.
 bool CaractereValide(int character);

@@ -24,16 +24,26 @@ void Barre_de_liste::Centrer_sur(int entry)
     Aller_a(entry);
 }
 
-bool Barre_de_liste::Traiter_touche(u16 key)
+void Barre_de_liste::Select_Page_Up()
+{
+    Aller_a(Decalage > 0 ? Position : Position - (Nb_visibles - 1));
+}
+
+void Barre_de_liste::Select_Page_Down()
 {
     const int last_row = Nb_visibles - 1;
+    Aller_a((Decalage < last_row ? Position : Selection()) + last_row);
+}
+
+bool Barre_de_liste::Traiter_touche(u16 key)
+{
     switch (key) {
-    case SDLK_UP: Aller_a(Selection() - 1); break;
-    case SDLK_DOWN: Aller_a(Selection() + 1); break;
-    case SDLK_PAGEUP: Aller_a(Decalage > 0 ? Position : Position - last_row); break;
-    case SDLK_PAGEDOWN: Aller_a((Decalage < last_row ? Position : Selection()) + last_row); break;
-    case SDLK_HOME: Aller_a(0); break;
-    case SDLK_END: Aller_a(Nb_elements - 1); break;
+    case SDLK_UP: Select_Scroll_Up(); break;
+    case SDLK_DOWN: Select_Scroll_Down(); break;
+    case SDLK_PAGEUP: Select_Page_Up(); break;
+    case SDLK_PAGEDOWN: Select_Page_Down(); break;
+    case SDLK_HOME: Select_Home(); break;
+    case SDLK_END: Select_End(); break;
     default: return false;
     }
     return true;

@@ -17,7 +17,14 @@ struct Barre_de_liste {
     // The same, with the entry in the middle row when the list allows it.
     void Centrer_sur(int entry);
 
-    // Serves the arrows, Page Up, Page Down, Home and End, and returns whether it was one of them.
-    // A page key first takes the bar to the edge, and only then turns the page.
+    void Select_Scroll_Up() { Aller_a(Selection() - 1); }
+    void Select_Scroll_Down() { Aller_a(Selection() + 1); }
+    void Select_Home() { Aller_a(0); }
+    void Select_End() { Aller_a(Nb_elements - 1); }
+    // These first take the bar to the edge, and only then turn the page.
+    void Select_Page_Up();
+    void Select_Page_Down();
+
+    // Makes the move of one of those six keys, and returns whether it was one.
     bool Traiter_touche(u16 key);
 };

@@ -103,12 +103,15 @@ void Afficher_pinceau_dans_fenetre(int x, int y, int preset)
 {
     const Fiche_pinceau_predefini& paintbrush = Pinceau_predefini[preset];
     const Point centre = {x + COTE_SPRITE_PINCEAU / 2, y + COTE_SPRITE_PINCEAU / 2};
-    const Point corner = centre - paintbrush.Decalage();
-    Afficher_motif(
-        {corner.X, corner.Y, paintbrush.Largeur, paintbrush.Hauteur}, [=](int column, int row) {
-            const bool set = SPRITE_PINCEAU[preset][row * COTE_SPRITE_PINCEAU + column] != 0;
-            return set ? CM_Noir : CM_Clair;
-        });
+    const Point corner = centre - Point{paintbrush.Pinceau_predefini_Decalage_X(),
+                                        paintbrush.Pinceau_predefini_Decalage_Y()};
+    Afficher_motif({corner.X, corner.Y, paintbrush.Pinceau_predefini_Largeur,
+                    paintbrush.Pinceau_predefini_Hauteur},
+                   [=](int column, int row) {
+                       const bool set =
+                           SPRITE_PINCEAU[preset][row * COTE_SPRITE_PINCEAU + column] != 0;
+                       return set ? CM_Noir : CM_Clair;
+                   });
 }
 
 void Fenetre_Afficher_sprite_drive(int x, int y, int icon)

@@ -11,29 +11,32 @@ namespace {
 
 class Lecteur_de_codes {
 public:
-    explicit Lecteur_de_codes(FILE* source) : file(source) {}
+    explicit Lecteur_de_codes(FILE* source) : GIF_Fichier(source) {}
 
     // False when the blocks or the file end first.
     bool GIF_Get_next_code(int width, int& code)
     {
-        if (held < width && !Recharger(width))
+        if (GIF_Rest_bits < width && !Recharger(width))
             return false;
         code = static_cast<int>(bits & ((1U << width) - 1));
         bits >>= width;
-        held -= width;
+        GIF_Rest_bits -= width;
         return true;
     }
 
-    bool Fichier_tronque() const { return std::feof(file) != 0 || std::ferror(file) != 0; }
+    bool Fichier_tronque() const
+    {
+        return std::feof(GIF_Fichier) != 0 || std::ferror(GIF_Fichier) != 0;
+    }
 
 private:
     bool Recharger(int width)
     {
-        while (held < width) {
+        while (GIF_Rest_bits < width) {
             if (next == size && !Lire_bloc())
                 return false;
-            for (; held <= 56 && next < size; held += 8)
-                bits |= u64{block[next++]} << held;
+            for (; GIF_Rest_bits <= 56 && next < size; GIF_Rest_bits += 8)
+                bits |= u64{GIF_Buffer[next++]} << GIF_Rest_bits;
         }
         return true;
     }
@@ -43,16 +46,18 @@ private:
     {
         u8 announced = 0;
         next = 0;
-        size = read_byte(file, announced) ? std::fread(block.data(), 1, announced, file) : 0;
+        size = read_byte(GIF_Fichier, announced)
+                   ? std::fread(GIF_Buffer.data(), 1, announced, GIF_Fichier)
+                   : 0;
         return size != 0;
     }
 
-    FILE* file;
-    std::array<u8, LZW_TAILLE_DE_BLOC> block{};
+    FILE* GIF_Fichier;
+    std::array<u8, LZW_TAILLE_DE_BLOC> GIF_Buffer{};
     std::size_t size = 0;
     std::size_t next = 0;
     u64 bits = 0;
-    int held = 0;
+    int GIF_Rest_bits = 0;
 };
 
 // Strings are kept in pieces of eight pixels, so that most of them come out in a single copy.
@@ -76,7 +81,7 @@ public:
 
     int Code_clear() const { return 1 << code_size; }
     int Code_de_fin() const { return Code_clear() + 1; }
-    int Nb_bits() const { return width; }
+    int GIF_Nb_bits() const { return width; }
 
     void Vider()
     {
@@ -150,7 +155,7 @@ bool Decoder_LZW(FILE* file, int code_size, std::size_t width, const Preneur_de_
     std::size_t pending = 0;
     bool sound = true;
     for (int code = 0; sound && code != table.Code_de_fin();) {
-        if (!codes.GIF_Get_next_code(table.Nb_bits(), code)) {
+        if (!codes.GIF_Get_next_code(table.GIF_Nb_bits(), code)) {
             // Some writers close the blocks without an end code.
             sound = !codes.Fichier_tronque();
             break;

@@ -13,47 +13,47 @@ constexpr int PREMIERE_LARGEUR = LZW_TAILLE_DE_CODE_ECRITE + 1;
 
 class Ecrivain_de_codes {
 public:
-    explicit Ecrivain_de_codes(FILE* target) : file(target) {}
+    explicit Ecrivain_de_codes(FILE* target) : GIF_Fichier(target) {}
 
     void GIF_Set_code(int code, int width)
     {
-        bits |= static_cast<u64>(code) << held;
-        held += width;
-        if (held > 64 - LZW_BITS_MAX)
+        bits |= static_cast<u64>(code) << GIF_Rest_bits;
+        GIF_Rest_bits += width;
+        if (GIF_Rest_bits > 64 - LZW_BITS_MAX)
             Ranger_les_octets();
     }
 
     void Terminer()
     {
-        held += 7; // completes the last byte, if one is begun
+        GIF_Rest_bits += 7; // completes the last byte, if one is begun
         Ranger_les_octets();
-        if (size != 0)
+        if (GIF_Rest_byte != 0)
             GIF_Vider_le_buffer();
-        write_byte(file, 0);
+        write_byte(GIF_Fichier, 0);
     }
 
 private:
     void Ranger_les_octets()
     {
-        for (; held >= 8; held -= 8, bits >>= 8) {
-            block[size++] = static_cast<u8>(bits);
-            if (size == block.size())
+        for (; GIF_Rest_bits >= 8; GIF_Rest_bits -= 8, bits >>= 8) {
+            GIF_Buffer[GIF_Rest_byte++] = static_cast<u8>(bits);
+            if (GIF_Rest_byte == GIF_Buffer.size())
                 GIF_Vider_le_buffer();
         }
     }
 
     void GIF_Vider_le_buffer()
     {
-        write_byte(file, size);
-        write_bytes(file, block.data(), size);
-        size = 0;
+        write_byte(GIF_Fichier, GIF_Rest_byte);
+        write_bytes(GIF_Fichier, GIF_Buffer.data(), GIF_Rest_byte);
+        GIF_Rest_byte = 0;
     }
 
-    FILE* file;
-    std::array<u8, LZW_TAILLE_DE_BLOC> block{};
-    std::size_t size = 0;
+    FILE* GIF_Fichier;
+    std::array<u8, LZW_TAILLE_DE_BLOC> GIF_Buffer{};
+    std::size_t GIF_Rest_byte = 0;
     u64 bits = 0;
-    int held = 0;
+    int GIF_Rest_bits = 0;
 };
 
 // A slot for every string and colour makes the search a single read. Only the slots in use are
