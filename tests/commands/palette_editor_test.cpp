@@ -228,6 +228,15 @@ TEST_F(PaletteEditor, ReducingToTwoColoursKeepsTheInterfaceReadableAndCancelTake
     EXPECT_EQ(Texte_dans_fenetre(265, 41, 3), "  2");
 }
 
+TEST_F(PaletteEditor, AFullFieldIsRetypedAfterBackspace)
+{
+    Ouvrir(NB_COULEURS);
+    Remplir_champ(Controle::CHAMP_DE_REDUCTION, "16");
+    EXPECT_EQ(Texte_dans_fenetre(265, 41, 3), " 16");
+    Cliquer_controle(Controle::REDUIRE);
+    EXPECT_EQ(Texte_dans_fenetre(138, 23, 9), "Used:  16");
+}
+
 TEST_F(PaletteEditor, TheRightClickLeadsToTheExcludedColours)
 {
     Cliquer_bouton(BOUTON_PALETTE, SDL_BUTTON_RIGHT);

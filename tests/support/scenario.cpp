@@ -246,9 +246,8 @@ void Remplir_champ(int control, const std::string& text)
 {
     Cliquer_controle(control);
     ASSERT_TRUE(Attend_une_touche()) << "control " << control << " is no text field";
-    std::vector<SDL_Event> keys(UINT8_MAX + 1, Evenement_touche(SDLK_DELETE));
-    keys.front() = Evenement_touche(SDLK_HOME);
-    Envoyer(keys);
+    // As a hand would, from where the field puts the cursor; one more than the longest name.
+    Envoyer(std::vector<SDL_Event>(UINT8_MAX + 1, Evenement_touche(SDLK_BACKSPACE)));
     Taper(text);
     Presser(SDLK_RETURN);
 }

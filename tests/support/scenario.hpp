@@ -58,7 +58,7 @@ void Cliquer_controle(int control, int mouse_button = SDL_BUTTON_LEFT);
 // A cell of the palette grid.
 Point Case_de_couleur(int colour);
 void Cliquer_couleur(int colour, int mouse_button = SDL_BUTTON_LEFT);
-// Clicks a field, replaces its text and presses Return.
+// Clicks a field, empties it with Backspace, types the text and presses Return.
 void Remplir_champ(int control, const std::string& text);
 
 // The picture.

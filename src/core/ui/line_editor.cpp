@@ -37,22 +37,30 @@ Ligne_en_edition::Ligne_en_edition(std::string initial, int field_width, Type_de
 void Ligne_en_edition::Traiter_touche(u16 key)
 {
     switch (key) {
-    case SDLK_DELETE: text.erase(cursor, 1); break;
+    case SDLK_DELETE:
+        text.erase(Case_du_curseur(), 1);
+        cursor = Min(cursor, Longueur());
+        break;
     case SDLK_BACKSPACE:
         if (cursor > 0) {
-            Reculer();
+            Placer_le_curseur(cursor - 1);
             text.erase(cursor, 1);
         }
         break;
-    case SDLK_LEFT: Reculer(); break;
-    case SDLK_RIGHT: Avancer(); break;
+    case SDLK_LEFT:
+        if (Case_du_curseur() > 0)
+            Placer_le_curseur(Case_du_curseur() - 1);
+        break;
+    case SDLK_RIGHT:
+        if (cursor < Min(Longueur(), max_length - 1))
+            Placer_le_curseur(cursor + 1);
+        break;
     case SDLK_HOME: cursor = first_shown = 0; break;
     case SDLK_END: Aller_a_la_fin(); break;
     default:
         if (Longueur() < max_length && Accepte(key)) {
             text.insert(cursor, 1, static_cast<char>(key));
-            if (Longueur() < max_length)
-                Avancer();
+            Placer_le_curseur(cursor + 1);
         }
     }
 }
@@ -77,28 +85,24 @@ bool Ligne_en_edition::Accepte(u16 key) const
     }
 }
 
-void Ligne_en_edition::Reculer()
+// The view follows the cursor's cell one place at a time, keeping the marks of hidden text off it.
+void Ligne_en_edition::Placer_le_curseur(int position)
 {
-    if (cursor == 0)
-        return;
-    --cursor;
-    if (first_shown > 0 && cursor <= first_shown)
+    const int before = Case_du_curseur();
+    cursor = position;
+    if (Case_du_curseur() > before) {
+        const bool on_the_mark =
+            Colonne_du_curseur() == width - 1 && first_shown + width < Longueur();
+        if (on_the_mark || Colonne_du_curseur() >= width)
+            ++first_shown;
+    } else if (Case_du_curseur() < before && first_shown > 0 && Case_du_curseur() <= first_shown) {
         --first_shown;
-}
-
-void Ligne_en_edition::Avancer()
-{
-    if (cursor >= Min(Longueur(), max_length - 1))
-        return;
-    ++cursor;
-    const bool on_the_mark = Colonne_du_curseur() == width - 1 && first_shown + width < Longueur();
-    if (on_the_mark || Colonne_du_curseur() >= width)
-        ++first_shown;
+    }
 }
 
 void Ligne_en_edition::Aller_a_la_fin()
 {
-    cursor = Min(Longueur(), max_length - 1);
+    cursor = Longueur();
     if (Colonne_du_curseur() >= width)
-        first_shown = cursor - width + 1;
+        first_shown = Case_du_curseur() - width + 1;
 }

@@ -52,6 +52,13 @@ TEST_F(SaveCommands, ABrushHasItsOwnFileAndLeavesThePictureUnsaved)
     EXPECT_EQ(Dessin_de({0, 0, 2, 3}), (Dessin{"34", "56", "78"}));
 }
 
+TEST_F(SaveCommands, TheLongestNameIsRetypedAfterBackspaceLikeAnyOther)
+{
+    Principal_Nom_fichier = std::string(251, 'n') + ".pkm";
+    Choisir_le_fichier(SAUVER_SOUS, "leaf");
+    EXPECT_EQ(work_folder.Contenu(), Noms{"leaf.pkm"});
+}
+
 TEST_F(SaveCommands, AnOldFileIsReplacedOnlyAfterAYesAndMayLeaveABackup)
 {
     Ecrire_texte("a.pkm", "old");
