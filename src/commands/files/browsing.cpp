@@ -34,6 +34,13 @@ void Entrer_dans_le_repertoire(const std::string& name)
     Placer_barre_de_selection_sur(way_back);
 }
 
+void Changer_de_filtre(int format)
+{
+    Principal_Format = format;
+    Relire_liste_fichiers();
+    Placer_barre_de_selection_sur(Principal_Nom_fichier);
+}
+
 void Choisir_le_format_de_sauvegarde()
 {
     // A palette filter left from an earlier visit would replace the picture's file by its colours.

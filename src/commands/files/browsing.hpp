@@ -14,6 +14,10 @@ void Relire_liste_fichiers();
 // the browsed directory as it is.
 void Entrer_dans_le_repertoire(const std::string& name);
 
+// Lists the directory through another filter. The name field keeps its text, which is what Load or
+// Save would take, and the bar goes to it when the new list shows it, else to the top.
+void Changer_de_filtre(int format);
+
 // Makes the filter a format in which the picture can be saved under its own name.
 void Choisir_le_format_de_sauvegarde();
 

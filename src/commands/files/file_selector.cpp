@@ -134,8 +134,9 @@ void Traiter_controle(Selecteur& selector, int control)
         On_vient_de_scroller_dans_le_fileselect(selector);
         break;
     case SELECTEUR_JAUGE_FORMAT:
-        Principal_Format = Premier_format(selector.Sens) + Au_sommet(Pile_Fenetre_Attribut2);
-        Relire_depuis_le_debut(selector);
+        Changer_de_filtre(Premier_format(selector.Sens) + Au_sommet(Pile_Fenetre_Attribut2));
+        selector.Nouvelle_preview = true;
+        Preparer_et_afficher_liste_fichiers(selector);
         break;
     case SELECTEUR_COMMENTAIRE:
         if (selector.Commentaire_modifiable())

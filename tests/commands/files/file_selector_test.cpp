@@ -68,6 +68,28 @@ TEST_F(FileSelector, BrowsesByMouseKeysAndDrives)
     EXPECT_FALSE(Bouton[BOUTON_LOAD].Enfonce);
 }
 
+TEST_F(FileSelector, AnotherFilterLeavesTheNameInTheFieldAndTheBarOnIt)
+{
+    Presser(CHARGER);
+    Taper("apr");
+    Filtrer(FORMAT_PKM);
+    EXPECT_EQ(Nom_affiche(), "apricot.pkm");
+    Patienter(DELAI_DE_PREVIEW);
+    EXPECT_EQ(Coin_de_la_preview(), 50);
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(Compter_pixels(50), 6);
+
+    // The new list does not hold the name, whose file is still the one to be written.
+    Principal_Nom_fichier = "hills.gif";
+    Presser(SAUVER_SOUS);
+    Filtrer(FORMAT_GIF);
+    EXPECT_EQ(Nom_affiche(), "hills.gif");
+    EXPECT_EQ(Texte_dans_fenetre(9, 103, 12), "..          ");
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(Titre_de_la_fenetre(), "");
+    EXPECT_TRUE(Lire_texte("hills.gif").starts_with("GIF"));
+}
+
 TEST_F(FileSelector, TypingFindsAnEntryAndAMoveStartsTheSearchAgain)
 {
     Presser(CHARGER);
