@@ -61,4 +61,7 @@ private:
 };
 
 using Table_occurences = Cube_de_couleurs<i32>; // the pixels that fall in each cell
-using Table_conversion = Cube_de_couleurs<u8>;  // the palette entry that stands for each cell
+// The components of those pixels, added up axis by axis. Wide, since one cell may hold every pixel
+// of a large picture.
+using Table_sommes = Cube_de_couleurs<std::array<i64, NB_AXES>>;
+using Table_conversion = Cube_de_couleurs<u8>; // the palette entry that stands for each cell

@@ -11,11 +11,22 @@ namespace {
 constexpr Triplet PRECISIONS[] = {{6, 6, 5}, {5, 6, 5}, {5, 5, 5}, {5, 5, 4}, {4, 5, 4},
                                   {4, 4, 4}, {4, 4, 3}, {3, 4, 3}, {3, 3, 3}, {3, 3, 2}};
 
-Table_occurences TO_Compter_occurences(const u8* rgb, std::size_t pixels, Triplet precision)
+// What the pixels put in each cell.
+struct Occurences {
+    Table_occurences Pixels;
+    Table_sommes Sommes;
+};
+
+Occurences TO_Compter_occurences(const u8* rgb, std::size_t pixels, Triplet precision)
 {
-    Table_occurences counts(precision);
-    for (; pixels > 0; --pixels, rgb += NB_AXES)
-        ++counts[counts.Cellule_de({rgb[AXE_ROUGE], rgb[AXE_VERT], rgb[AXE_BLEU]})];
+    Occurences counts = {Table_occurences(precision), Table_sommes(precision)};
+    for (; pixels > 0; --pixels, rgb += NB_AXES) {
+        const Triplet cell =
+            counts.Pixels.Cellule_de({rgb[AXE_ROUGE], rgb[AXE_VERT], rgb[AXE_BLEU]});
+        ++counts.Pixels[cell];
+        for (int axis = 0; axis < NB_AXES; ++axis)
+            counts.Sommes[cell][axis] += rgb[axis];
+    }
     return counts;
 }
 
@@ -35,7 +46,8 @@ Table_conversion CS_Generer_TC_et_Palette(const Liste_clusters& clusters, Fiche_
 Table_conversion Optimiser_palette(const u8* rgb, std::size_t pixels, Fiche_palette& palette,
                                    Triplet precision)
 {
-    const Liste_clusters clusters = CS_Generer(TO_Compter_occurences(rgb, pixels, precision));
+    const auto [counts, sums] = TO_Compter_occurences(rgb, pixels, precision);
+    const Liste_clusters clusters = CS_Generer(counts, sums);
     return CS_Generer_TC_et_Palette(CS_Trier_par_chrominance(clusters), palette, precision);
 }
 

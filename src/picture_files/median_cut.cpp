@@ -8,11 +8,10 @@ namespace {
 // What each component contributes to brightness, in thousandths.
 constexpr Triplet POIDS = {299, 587, 114};
 
-// The cluster that owns `domain`, whose pixels all lie within `bounds`.
+// The cluster that owns `domain`, whose pixels all lie within `bounds`. Its mean comes later.
 Cluster Cluster_Analyser(const Table_occurences& counts, const Boite& domain, const Boite& bounds)
 {
     i64 pixels = 0;
-    std::array<i64, NB_AXES> sums{};
     Boite occupied = {bounds.Max, bounds.Min};
     Pour_chaque_cellule(bounds, [&](Triplet cell) {
         const i64 count = counts[cell];
@@ -20,15 +19,27 @@ Cluster Cluster_Analyser(const Table_occurences& counts, const Boite& domain, co
             return;
         pixels += count;
         for (int axis = 0; axis < NB_AXES; ++axis) {
-            sums[axis] += cell[axis] * count;
             occupied.Min[axis] = std::min(occupied.Min[axis], cell[axis]);
             occupied.Max[axis] = std::max(occupied.Max[axis], cell[axis]);
         }
     });
+    return {pixels, domain, occupied, {}};
+}
+
+// From the pixels' own colours rather than their cells' corners, so that a colour alone in its
+// cell keeps its value. Rounded to the nearest.
+Fiche_couleur Cluster_Calculer_moyenne(const Table_sommes& sums, const Cluster& cluster)
+{
+    std::array<i64, NB_AXES> totals{};
+    Pour_chaque_cellule(cluster.Bornes, [&](Triplet cell) {
+        for (int axis = 0; axis < NB_AXES; ++axis)
+            totals[axis] += sums[cell][axis];
+    });
+    const i64 pixels = std::max<i64>(cluster.Occurences, 1);
     const auto mean = [&](int axis) {
-        return static_cast<u8>((sums[axis] << counts.Bits_perdus(axis)) / std::max<i64>(pixels, 1));
+        return static_cast<u8>((totals[axis] + pixels / 2) / pixels);
     };
-    return {pixels, domain, occupied, {mean(AXE_ROUGE), mean(AXE_VERT), mean(AXE_BLEU)}};
+    return {mean(AXE_ROUGE), mean(AXE_VERT), mean(AXE_BLEU)};
 }
 
 // The axis along which the box looks longest; on a tie green, then red.
@@ -92,7 +103,7 @@ std::optional<Cluster> CS_Get(Liste_clusters& clusters)
 
 } // namespace
 
-Liste_clusters CS_Generer(const Table_occurences& counts)
+Liste_clusters CS_Generer(const Table_occurences& counts, const Table_sommes& sums)
 {
     Liste_clusters clusters = {Cluster_Analyser(counts, counts.Entier(), counts.Entier())};
     while (clusters.size() < NB_COULEURS) {
@@ -102,5 +113,7 @@ Liste_clusters CS_Generer(const Table_occurences& counts)
         for (const Cluster& half : Cluster_Split(counts, *fullest))
             CS_Set(clusters, half);
     }
+    for (Cluster& cluster : clusters)
+        cluster.Moyenne = Cluster_Calculer_moyenne(sums, cluster);
     return clusters;
 }

@@ -3,6 +3,7 @@
 #include "picture_files/error_diffusion.hpp"
 #include "picture_files/hue_luminance.hpp"
 #include "picture_files/median_cut.hpp"
+#include "support/file_format.hpp"
 
 #include <gmock/gmock.h>
 #include <random>
@@ -39,12 +40,25 @@ TEST(HueLuminance, MeasuresTheCornersAndAMixedColour)
         EXPECT_EQ(rgb2hl(colour.Rouge, colour.Vert, colour.Bleu), expected);
 }
 
-TEST(ColourReduction, WhiteTakesOneEntryAndLeavesTheOthersAlone)
+TEST(ColourReduction, EachEntryIsTheMeanOfItsPixelsTrueColours)
 {
-    const auto [pixels, palette] = Reduire(std::vector<u8>(3 * 20, 255), 5);
-    EXPECT_THAT(pixels, testing::Each(0));
-    EXPECT_EQ(palette[0], (Fiche_couleur{252, 252, 248}));
-    EXPECT_EQ(std::count(palette.begin(), palette.end(), INTACTE), 255);
+    // Each picture lies in one cell at the finest precision, so it takes one entry.
+    const std::pair<std::vector<Fiche_couleur>, Fiche_couleur> cases[] = {
+        {{{255, 255, 255}}, {255, 255, 255}},
+        {{{0, 0, 100}}, {0, 0, 100}},
+        {{{7, 131, 250}}, {7, 131, 250}},
+        {{{252, 0, 248}, {255, 3, 255}, {255, 3, 255}, {255, 3, 255}}, {254, 2, 253}},
+        {{{0, 0, 0}, {0, 0, 1}, {0, 0, 1}}, {0, 0, 1}}};
+    for (const auto& [colours, mean] : cases) {
+        std::vector<u8> rgb;
+        for (int repeat = 0; repeat < 5; ++repeat)
+            for (const auto [red, green, blue] : colours)
+                rgb.insert(rgb.end(), {red, green, blue});
+        const auto [pixels, palette] = Reduire(rgb, static_cast<int>(colours.size()));
+        EXPECT_THAT(pixels, testing::Each(0));
+        EXPECT_EQ(palette[0], mean);
+        EXPECT_EQ(std::count(palette.begin(), palette.end(), INTACTE), 255);
+    }
 }
 
 TEST(ColourReduction, CloseHuesRunTogetherFromDarkToLight)
@@ -55,6 +69,16 @@ TEST(ColourReduction, CloseHuesRunTogetherFromDarkToLight)
     EXPECT_THAT(pixels, ElementsAre(5, 1, 3, 0, 4, 2));
     EXPECT_EQ(palette[0], (Fiche_couleur{60, 12, 0}));
     EXPECT_EQ(palette[6], INTACTE);
+}
+
+TEST(ColourReduction, ThePaletteIsOrderedByThoseMeans)
+{
+    // By their cells' corners both are black and dark red, one hue: the green would come first,
+    // being darker. By their own colours the green is a hue of its own, after the red.
+    const auto [pixels, palette] = Reduire({0, 3, 0, 7, 0, 0}, 2);
+    EXPECT_THAT(pixels, ElementsAre(1, 0));
+    EXPECT_EQ(palette[0], (Fiche_couleur{7, 0, 0}));
+    EXPECT_EQ(palette[1], (Fiche_couleur{0, 3, 0}));
 }
 
 TEST(ColourReduction, ARichPictureFillsThePaletteAndStaysClose)
@@ -74,6 +98,35 @@ TEST(ColourReduction, ARichPictureFillsThePaletteAndStaysClose)
     EXPECT_LT(error / rgb.size(), 8U);
 }
 
+class Fichier_24_bits : public Scenario_de_format {};
+
+TEST_F(Fichier_24_bits, ComesBackWithExactlyItsColoursWhenEachHasACellOfItsOwn)
+{
+    for (const int colours : {48, 256}) {
+        // Red and green alone tell the colours apart, and the components fall anywhere in their
+        // cells.
+        for (int entry = 0; entry < colours; ++entry)
+            Principal_Palette[entry] = {static_cast<u8>(entry % 64),
+                                        static_cast<u8>(entry / 64 * 16 + entry % 7),
+                                        static_cast<u8>((entry * 43 + 7) % 64)};
+        Principal_Palette[0] = {0, 0, 25};
+        Principal_Palette[colours - 1] = {63, 63, 63};
+        std::minstd_rand noise(1);
+        Nouvelle_image(128, 48, [&](int, int) { return noise() % colours; });
+        const Image_en_couleurs picture = Couleurs_de_l_image();
+
+        for (const char* converter : {"ppmtobmp -bpp 24", "ppmtopcx -24bit"}) {
+            SCOPED_TRACE(testing::Message() << colours << " colours, " << converter);
+            const Image_en_couleurs loaded = Ecrite_par(converter, picture);
+            ASSERT_EQ(loaded.Pixels.size(), picture.Pixels.size());
+            std::size_t changed = 0;
+            for (std::size_t pixel = 0; pixel < picture.Pixels.size(); ++pixel)
+                changed += loaded.Pixels[pixel] != picture.Pixels[pixel];
+            EXPECT_EQ(changed, 0U) << "of " << picture.Pixels.size() << " pixels";
+        }
+    }
+}
+
 TEST(MedianCut, CutsAtTheMedianSliceButNeverBeforeTheFirst)
 {
     // The pixels in red cells 10, 20 and 30, and where the domain of each then begins.
@@ -84,7 +137,7 @@ TEST(MedianCut, CutsAtTheMedianSliceButNeverBeforeTheFirst)
         for (int cell = 0; cell < 3; ++cell)
             counts[{10 + 10 * cell, 0, 0}] = pixels[cell];
         Triplet starts = {-1, -1, -1};
-        for (const Cluster& cluster : CS_Generer(counts))
+        for (const Cluster& cluster : CS_Generer(counts, Table_sommes({6, 6, 5})))
             starts[cluster.Bornes.Min[AXE_ROUGE] / 10 - 1] = cluster.Domaine.Min[AXE_ROUGE];
         EXPECT_EQ(starts, expected);
     }
@@ -97,15 +150,17 @@ TEST(MedianCut, CutsAcrossTheAxisThatLooksLongest)
     for (const auto& [far_cell, upper_corner] : cases) {
         Table_occurences counts({6, 6, 5});
         counts[{0, 0, 0}] = counts[far_cell] = 1;
-        EXPECT_EQ(CS_Generer(counts).at(1).Domaine.Min, upper_corner);
+        EXPECT_EQ(CS_Generer(counts, Table_sommes({6, 6, 5})).at(1).Domaine.Min, upper_corner);
     }
 }
 
 TEST(MedianCut, AHugeClusterKeepsItsMean)
 {
     Table_occurences counts({6, 6, 5});
+    Table_sommes sums({6, 6, 5});
     counts[{63, 32, 31}] = 1'000'000'000;
-    EXPECT_EQ(CS_Generer(counts).at(0).Moyenne, (Fiche_couleur{252, 128, 248}));
+    sums[{63, 32, 31}] = {255'000'000'000, 130'000'000'000, 249'999'999'999};
+    EXPECT_EQ(CS_Generer(counts, sums).at(0).Moyenne, (Fiche_couleur{255, 130, 250}));
 }
 
 // The plain way: each pixel in turn adds its shares to its neighbours, in the picture itself.

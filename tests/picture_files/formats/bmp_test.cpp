@@ -76,8 +76,7 @@ TEST_F(Bmp, FindsItsRows)
 
 TEST_F(Bmp, DecodesSixteenAndThirtyTwoBitsPlainOrInBitFields)
 {
-    // The reduction keeps five bits of blue.
-    const Image_en_couleurs red_green_blue = {3, 1, {{63, 0, 0}, {0, 63, 0}, {0, 0, 62}}};
+    const Image_en_couleurs red_green_blue = {3, 1, {{63, 0, 0}, {0, 63, 0}, {0, 0, 63}}};
     const std::pair<Entete, Octets> cases[] = {
         {{3, 1, 16}, {0, 0xFC, 0xE0, 3, 31, 0, 0, 0}},
         {{3, 1, 16, 3}, {0, 0xF8, 0, 0, 0xE0, 7, 0, 0, 31, 0, 0, 0, 0, 0xF8, 0xE0, 7, 31, 0, 0, 0}},
