@@ -26,16 +26,21 @@ void Effacer_palette_si_demande()
 
 bool Lire_palette(FILE* file, Composantes depth, int count)
 {
+    return Lire_couleurs(file, depth, count) == count;
+}
+
+int Lire_couleurs(FILE* file, Composantes depth, int count)
+{
     for (int entry = 0; entry < count; ++entry) {
         Fiche_couleur& colour = Principal_Palette[entry];
         for (u8* component : {&colour.Rouge, &colour.Vert, &colour.Bleu}) {
             u8 byte = 0;
             if (!read_byte(file, byte))
-                return false;
+                return entry;
             *component = depth == SUR_8_BITS ? byte >> 2 : std::min<u8>(byte, COMPOSANTE_MAX);
         }
     }
-    return true;
+    return count;
 }
 
 void Ecrire_palette(FILE* file, Composantes depth, int count)

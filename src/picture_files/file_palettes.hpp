@@ -24,4 +24,6 @@ enum Composantes { SUR_6_BITS, SUR_8_BITS };
 // The first `count` entries of Principal_Palette, at most 256. A 6-bit component above 63 is read
 // as 63.
 [[nodiscard]] bool Lire_palette(FILE* file, Composantes depth, int count = NB_COULEURS);
+// The same, telling how many whole entries it read before the file ran out.
+[[nodiscard]] int Lire_couleurs(FILE* file, Composantes depth, int count = NB_COULEURS);
 void Ecrire_palette(FILE* file, Composantes depth, int count = NB_COULEURS);

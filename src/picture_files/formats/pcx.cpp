@@ -1,6 +1,7 @@
 #include "picture_files/formats/pcx.hpp"
 
 #include "common/byte_io.hpp"
+#include "core/screen/errors.hpp"
 #include "core/state/picture.hpp"
 #include "core/state/screen.hpp"
 #include "picture_files/file_palettes.hpp"
@@ -119,6 +120,15 @@ bool Trouver_la_palette_finale(FILE* file)
            mark == MARQUE_DE_PALETTE;
 }
 
+// The colours after the mark. Whoever debugs a damaged file learns where they stopped.
+bool Lire_couleurs_finales(FILE* file)
+{
+    const int entries = Lire_couleurs(file, SUR_8_BITS);
+    if (entries < NB_COULEURS)
+        Diagnostic("ERROR READING PCX PALETTE !", entries);
+    return entries == NB_COULEURS;
+}
+
 // Called where the pixels end. The palette is optional, but it is an error when it has been cut
 // short, or when the pixels have run into it.
 bool Lire_palette_finale(FILE* file, bool pixels_whole)
@@ -127,9 +137,13 @@ bool Lire_palette_finale(FILE* file, bool pixels_whole)
     u8 after_pixels = 0;
     if (!read_byte(file, after_pixels) && pixels_whole)
         return true;
+    const i64 after_mark = ftello(file);
     if (Trouver_la_palette_finale(file))
-        return Lire_palette(file, SUR_8_BITS) && has_room;
-    return has_room || after_pixels != MARQUE_DE_PALETTE;
+        return Lire_couleurs_finales(file) && has_room;
+    if (has_room || after_pixels != MARQUE_DE_PALETTE)
+        return true;
+    // The mark follows the pixels, but too few bytes follow it.
+    return fseeko(file, after_mark, SEEK_SET) == 0 && Lire_couleurs_finales(file);
 }
 
 // Several pixels to a byte.

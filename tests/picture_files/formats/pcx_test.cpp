@@ -1,6 +1,8 @@
 #include "core/state/config.hpp"
 #include "support/file_format.hpp"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 constexpr int TAILLE_ENTETE = 128;
@@ -90,6 +92,29 @@ TEST_F(Pcx, ThePaletteAtTheEndNeedsItsVersionAndItsMark)
         ASSERT_EQ(Charger({.Version = version}, data), FICHIER_OK);
         EXPECT_EQ(Pixels_de_l_image(), (Octets{1, 2, 2, 3}));
         EXPECT_EQ(Principal_Palette[1].Rouge, red);
+    }
+}
+
+TEST_F(Pcx, APaletteCutShortIsReadAsFarAsItGoesAndReported)
+{
+    using testing::HasSubstr;
+    const Octets pixels = {1, 0xC0, 9, 0xC2, 2, 3};
+    // Bytes kept after the mark, and the reds of entries 0 and 15 (25 from the header, 10 from the
+    // end).
+    const std::tuple<int, Resultat_de_fichier, testing::Matcher<std::string>, int, int> cases[] = {
+        {768, FICHIER_OK, testing::Not(HasSubstr("PALETTE")), 10, 10},
+        {31, FICHIER_ENDOMMAGE, HasSubstr(" | ERROR READING PCX PALETTE ! : 10###\n"), 10, 25},
+        {0, FICHIER_ENDOMMAGE, HasSubstr(" | ERROR READING PCX PALETTE ! : 0###\n"), 25, 25}};
+    for (const auto& [kept, result, printed, first_red, red_15] : cases) {
+        SCOPED_TRACE(kept);
+        Octets file = Avec_palette(pixels);
+        file.resize(file.size() - (TAILLE_PALETTE - 1) + kept);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Charger({}, file), result);
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), printed);
+        EXPECT_EQ(Pixels_de_l_image(), (Octets{1, 2, 2, 3}));
+        EXPECT_EQ(Principal_Palette[0].Rouge, first_red);
+        EXPECT_EQ(Principal_Palette[15].Rouge, red_15);
     }
 }
 
