@@ -79,7 +79,7 @@ void Bouton_Menu_Loupe()
 void Bouton_desenclencher_Loupe()
 {
     if (!Loupe_Mode) {
-        Demarrer_pile_operation(Operation_avant_interruption);
+        Reprendre_l_operation_interrompue();
         return;
     }
     Loupe_Mode = false;

@@ -30,7 +30,7 @@ void Bouton_Brosse()
 
 void Bouton_desenclencher_Brosse()
 {
-    Demarrer_pile_operation(Operation_avant_interruption);
+    Reprendre_l_operation_interrompue();
 }
 
 void Bouton_Lasso()
@@ -45,7 +45,7 @@ void Bouton_desenclencher_Lasso()
     // A right click presses the button without starting its tool, and so has saved no shape.
     if (Operation_en_cours == OP_POLYBROSSE)
         Pinceau_Forme = Pinceau_Forme_avant_lasso;
-    Demarrer_pile_operation(Operation_avant_interruption);
+    Reprendre_l_operation_interrompue();
 }
 
 void Bouton_Pipette()
@@ -61,7 +61,7 @@ void Bouton_desenclencher_Pipette()
     if (Operation_en_cours != OP_PIPETTE)
         return;
     Pinceau_Forme = Pinceau_Forme_avant_pipette;
-    Demarrer_pile_operation(Operation_avant_interruption);
+    Reprendre_l_operation_interrompue();
 }
 
 void Bouton_Restaurer_brosse()

@@ -29,7 +29,7 @@ bool Commencer_ou_annuler()
     if (Mouse_K == CLIC_GAUCHE)
         return true;
     Attendre_fin_de_click();
-    Demarrer_pile_operation(Operation_avant_interruption);
+    Reprendre_l_operation_interrompue();
     return false;
 }
 

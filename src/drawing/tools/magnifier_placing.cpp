@@ -33,6 +33,6 @@ void Loupe_12_0()
 {
     Ouvrir_la_loupe(Zone_de_loupe_encadree());
     Attendre_fin_de_click();
-    Demarrer_pile_operation(Operation_avant_interruption);
+    Reprendre_l_operation_interrompue();
     Diagnostic("OP", 0);
 }

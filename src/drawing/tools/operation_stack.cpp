@@ -22,6 +22,11 @@ constexpr auto CURSEUR_D_OPERATION = [] {
     return shapes;
 }();
 
+// What the running interrupting tool hands back to when it ends: the drawing tool, or a stretch or
+// rotation that was waiting when the picker or the magnifier's placing began, so that a colour or
+// a closer view can be had on the way. That one leads back to the drawing tool in its turn.
+Numero_d_operation Operation_a_reprendre = OP_FREEHAND_MODE1;
+
 bool Est_parmi(Numero_d_operation operation, std::initializer_list<Numero_d_operation> set)
 {
     return std::find(set.begin(), set.end(), operation) != set.end();
@@ -33,14 +38,23 @@ void Demarrer_pile_operation(Numero_d_operation operation)
 {
     const Curseur_masque hidden;
     Brosse_Centre_rotation_defini = false;
-    Operation_en_cours = operation;
     if (!Est_parmi(operation, {OP_BROSSE, OP_POLYBROSSE, OP_PIPETTE, OP_LOUPE, OP_TOURNER_BROSSE,
                                OP_ETIRER_BROSSE}))
         Operation_avant_interruption = operation;
+    const bool shaping_waits = Est_parmi(Operation_en_cours, {OP_TOURNER_BROSSE, OP_ETIRER_BROSSE});
+    Operation_a_reprendre = shaping_waits && Est_parmi(operation, {OP_PIPETTE, OP_LOUPE})
+                                ? Operation_en_cours
+                                : Operation_avant_interruption;
+    Operation_en_cours = operation;
     Autoriser_changement_de_couleur_pendant_operation =
         Est_parmi(operation, {OP_FREEHAND_MODE1, OP_FREEHAND_MODE2, OP_LIGNES_CENTREES, OP_SPRAY});
     Forme_curseur = CURSEUR_D_OPERATION[operation];
     Vider_la_pile();
+}
+
+void Reprendre_l_operation_interrompue()
+{
+    Demarrer_pile_operation(Operation_a_reprendre);
 }
 
 void Operation_PUSH(int word)

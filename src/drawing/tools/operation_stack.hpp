@@ -8,8 +8,12 @@
 constexpr int PROFONDEURS_DE_PILE = 16; // 0 to 15 words
 
 // Makes this the current tool, with its cursor and an empty stack. An interrupting one (a grab, the
-// picker, the magnifier's placing, stretch and rotation) remembers the drawing tool to go back to.
+// picker, the magnifier's placing, stretch and rotation) remembers the tool to go back to.
 void Demarrer_pile_operation(Numero_d_operation operation);
+
+// Ends an interrupting tool: the drawing tool comes back, or first the stretch or rotation that
+// the picker or the magnifier's placing was started from.
+void Reprendre_l_operation_interrompue();
 
 // Words are 16 bits, signed.
 void Operation_PUSH(int word);

@@ -2,6 +2,7 @@
 #include "core/screen/drivers.hpp"
 #include "core/state/config.hpp"
 #include "core/state/drawing_modes.hpp"
+#include "core/state/magnifier.hpp"
 #include "core/state/operation.hpp"
 #include "core/state/paintbrush.hpp"
 #include "core/ui/toolbar.hpp"
@@ -18,6 +19,11 @@ namespace {
 constexpr u16 ETIRER = 's';
 constexpr u16 TOURNER = 'w';
 const Dessin BROSSE = {"1234", "5678"};
+
+Numero_d_operation Operation_de(u16 tool)
+{
+    return tool == ETIRER ? OP_ETIRER_BROSSE : OP_TOURNER_BROSSE;
+}
 
 class BrushShaping : public Scenario {
 protected:
@@ -130,6 +136,46 @@ TEST_F(BrushShaping, ATooLargeResultKeepsTheBrush)
     EXPECT_EQ(Dessin_de_la_brosse(), wide);
 }
 
+TEST_F(BrushShaping, AStretchOrRotationResumesAfterThePickerOrTheMagnifier)
+{
+    Config.Zoom_rapide = false;
+    struct Cas {
+        u16 Outil;
+        u16 Interruption;
+        std::vector<Point> Glisse;
+        Dessin Attendu;
+    };
+    const std::vector<Cas> cases = {{ETIRER, '`', {{50, 50}, {57, 51}}, {"11223344", "55667788"}},
+                                    {ETIRER, 'm', {{50, 50}, {57, 51}}, {"11223344", "55667788"}},
+                                    {TOURNER, '`', {{50, 50}, {48, 10}}, {"48", "37", "26", "15"}},
+                                    {TOURNER, 'm', {{50, 50}, {48, 10}}, {"48", "37", "26", "15"}}};
+    for (const Cas& test : cases) {
+        SCOPED_TRACE(Nom_touche(test.Outil) + " then " + Nom_touche(test.Interruption));
+        const auto interrupt = [&] {
+            Presser(test.Outil);
+            Presser(test.Interruption);
+            Cliquer({300, 100}); // takes a colour, or places the magnifier
+            if (Loupe_Mode)
+                Presser('m');
+            EXPECT_EQ(Operation_en_cours, Operation_de(test.Outil));
+        };
+        Presser('l');
+        interrupt();
+        Cliquer({50, 50}, SDL_BUTTON_RIGHT);
+        EXPECT_EQ(Operation_en_cours, OP_LIGNE) << "the cancel goes back to the drawing tool";
+
+        Executer([] {
+            const Curseur_masque hidden;
+            Prendre_la_brosse(BROSSE);
+        });
+        interrupt();
+        Glisser(test.Glisse);
+        Cliquer({300, 200}, SDL_BUTTON_RIGHT);
+        EXPECT_EQ(Dessin_de_la_brosse(), test.Attendu);
+        EXPECT_FALSE(Principal_Image_modifiee);
+    }
+}
+
 TEST_F(BrushShaping, InterruptingToolsGiveWayToEachOtherAndLeadBackToTheDrawingTool)
 {
     Config.Zoom_rapide = false;
@@ -140,7 +186,10 @@ TEST_F(BrushShaping, InterruptingToolsGiveWayToEachOtherAndLeadBackToTheDrawingT
             EXPECT_FALSE(Bouton[button].Enfonce) << button;
     };
     Presser('l');
-    for (const u16 other : std::initializer_list<u16>{'`', TOUCHE_CTRL | 'b', 'b', 'm'}) {
+    // The picker and the magnifier hand a waiting stretch or rotation back; a grab does not.
+    const std::vector<std::pair<u16, bool>> others = {
+        {'`', true}, {TOUCHE_CTRL | 'b', false}, {'b', false}, {'m', true}};
+    for (const auto& [other, hands_back] : others) {
         SCOPED_TRACE(Nom_touche(other));
         for (const u16 shaping : {ETIRER, TOURNER}) {
             Presser(other);
@@ -152,6 +201,10 @@ TEST_F(BrushShaping, InterruptingToolsGiveWayToEachOtherAndLeadBackToTheDrawingT
             Presser(shaping);
             Presser(other);
             Presser(other);
+            if (hands_back) {
+                EXPECT_EQ(Operation_en_cours, Operation_de(shaping));
+                Cliquer({50, 50}, SDL_BUTTON_RIGHT);
+            }
             expect_line_tool();
         }
         Presser(other);
