@@ -146,7 +146,12 @@ void Tracer_rectangle_vide(Rectangle area, u8 colour)
 
 void Tracer_rectangle_plein(Rectangle area, u8 colour)
 {
-    Peindre_zone(area, [=](int x, int y) { Afficher_pixel(x, y, colour); });
+    // Only the right and bottom edges stop at the view; Afficher_pixel keeps the rest within the
+    // picture, so a corner that the grid puts above or left of a scrolled view is drawn there.
+    const Rectangle limits = Limites_de_dessin();
+    area.Largeur = std::min(area.Fin_X(), limits.Fin_X()) - area.X;
+    area.Hauteur = std::min(area.Fin_Y(), limits.Fin_Y()) - area.Y;
+    Peindre_toute_la_zone(area, [=](int x, int y) { Afficher_pixel(x, y, colour); });
 }
 
 void Tracer_cercle_plein(const Cercle& circle, u8 colour)

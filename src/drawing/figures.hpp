@@ -38,13 +38,19 @@ void Tracer_rectangle_plein(Rectangle area, u8 colour);
 void Tracer_cercle_plein(const Cercle& circle, u8 colour);
 void Tracer_ellipse_pleine(const Ellipse& ellipse, u8 colour);
 
-// Calls paint(x, y) for each pixel of the area within the drawing limits, row by row, and flushes.
+// Calls paint(x, y) for each pixel of the area, row by row, and flushes it.
+template <typename Painter>
+void Peindre_toute_la_zone(Rectangle area, Painter paint)
+{
+    for (int y = area.Y; y < area.Fin_Y(); ++y)
+        for (int x = area.X; x < area.Fin_X(); ++x)
+            paint(x, y);
+    Mettre_Ecran_A_Jour(area);
+}
+
+// The same within the drawing limits.
 template <typename Painter>
 void Peindre_zone(Rectangle area, Painter paint)
 {
-    const Rectangle part = Intersection(area, Limites_de_dessin());
-    for (int y = part.Y; y < part.Fin_Y(); ++y)
-        for (int x = part.X; x < part.Fin_X(); ++x)
-            paint(x, y);
-    Mettre_Ecran_A_Jour(part);
+    Peindre_toute_la_zone(Intersection(area, Limites_de_dessin()), paint);
 }

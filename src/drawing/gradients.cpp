@@ -52,7 +52,8 @@ void Tracer_rectangle_degrade(Rectangle area, Point start, Point end)
     const double length = Longueur(vector);
     Choisir_l_echelle(length);
     Diagnostic("inttotal", static_cast<int>(Degrade_Intervalle_total));
-    Peindre_zone(area, [=](int x, int y) {
+    // Not cut to the view: Traiter_pixel_de_degrade keeps within the picture what it writes there.
+    Peindre_toute_la_zone(area, [=](int x, int y) {
         const auto along = static_cast<double>(Produit_scalaire(Point{x, y} - start, vector));
         Traiter_degrade(start == end ? beyond : static_cast<i64>(std::abs(along) / length), x, y);
     });

@@ -1,8 +1,11 @@
 #include "core/screen/drivers.hpp"
 #include "core/state/drawing_modes.hpp"
 #include "core/state/paintbrush.hpp"
+#include "core/state/screen.hpp"
 #include "core/state/view.hpp"
 #include "core/ui/palette_strip.hpp"
+#include "drawing/gradient_techniques.hpp"
+#include "drawing/keyboard_actions.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -115,6 +118,35 @@ TEST_F(Shapes, FiguresAreCutAtEveryEdgeOfASmallPicture)
             EXPECT_EQ(Compter_pixels(15), 200) << figure.Touche;
         }
         Presser(SDLK_BACKSPACE);
+    }
+}
+
+// On a 7 x 9 grid over a view scrolled by (3, 3), the top-left corner of the view snaps to (0, 0),
+// above and left of the view, and the bottom-right one to (644, 396), below and right of it.
+TEST_F(Shapes, OnTheGridOfAScrolledViewOnlyTheFilledRectangleStopsAtTheViewsFarEdges)
+{
+    Nouvelle_image(900, 700);
+    Scroller_ecran(3, 3);
+    ASSERT_EQ(Menu_Ordonnee, 392);
+    Snap_Mode = true;
+    Snap_Largeur = 7;
+    Snap_Hauteur = 9;
+    Choisir_forecolor(5);
+    Degrade_Tableau[0] = {5, 5};
+    Degrade_Charger_infos_du_tableau(0);
+    const std::vector<std::pair<u16, Point>> cases = {
+        {TOUCHE_SHIFT | 'r', {642, 394}}, // cut to the view's last column and row
+        {TOUCHE_ALT | 'r', {644, 396}}};
+    for (const auto& [tool, last] : cases) {
+        SCOPED_TRACE(Nom_touche(tool));
+        Presser(tool);
+        Glisser({{0, 0}, {639, 391}});
+        if (tool == (TOUCHE_ALT | 'r'))
+            Glisser({{10, 10}, {20, 10}});
+        EXPECT_EQ(Compter_pixels(5), (last.X + 1) * (last.Y + 1));
+        for (const Point corner : {Point{0, 0}, last})
+            EXPECT_EQ(Principal_Ecran[corner.Y * Principal_Largeur_image + corner.X], 5);
+        Presser('u');
     }
 }
 
