@@ -1,3 +1,4 @@
+#include "core/screen/video_modes.hpp"
 #include "core/state/config.hpp"
 #include "core/state/drawing_modes.hpp"
 #include "core/state/graphics.hpp"
@@ -100,6 +101,36 @@ TEST_F(StartUp, AWindowTooLargeForThePageBudgetGetsSmallerPictures)
     Demarrer();
     EXPECT_EQ(Largeur_ecran, 3840);
     EXPECT_EQ((Point{Principal_Largeur_image, Brouillon_Hauteur_image}), (Point{640, 480}));
+}
+
+TEST_F(StartUp, AWindowThatCannotBeOpenedGivesWayToTheUsualOneAlsoInTheSettings)
+{
+    Regler("Default_window_size", "1600,1200");
+    Refuser_modes_video(1);
+    testing::internal::CaptureStdout();
+    Demarrer();
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                HasSubstr("Erreur mode video obtenu différent de celui demandé !!"));
+    EXPECT_EQ((Point{Largeur_ecran, Hauteur_ecran}), (Point{640, 480}));
+    EXPECT_EQ((Point{Principal_Largeur_image, Brouillon_Hauteur_image}), (Point{640, 480}));
+    EXPECT_EQ(Menu_Facteur_X, 2);
+    Demander_fermeture();
+    EXPECT_EQ(Statut_de_sortie(), 0);
+    EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"),
+                testing::ContainsRegex("Default_window_size *= *640, *480"));
+}
+
+// The window is the fallback of a full screen too, but the size chosen for it stays.
+TEST_F(StartUp, AFullScreenThatCannotBeOpenedGivesWayToAWindow)
+{
+    Regler("Default_window_size", "800,600");
+    Refuser_modes_video(1);
+    Demarrer({"/mode", "1024x768"});
+    EXPECT_EQ((Point{Largeur_ecran, Hauteur_ecran}), (Point{640, 480}));
+    EXPECT_FALSE(Plein_ecran);
+    EXPECT_EQ(Resolution_actuelle, MODE_FENETRE);
+    EXPECT_EQ((Point{Mode_video[MODE_FENETRE].Largeur, Mode_video[MODE_FENETRE].Hauteur}),
+              (Point{800, 600}));
 }
 
 TEST_F(StartUp, TheSettingsAreWrittenAtExitEvenAfterADamagedFile)

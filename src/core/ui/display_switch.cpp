@@ -26,14 +26,29 @@ namespace {
 
 constexpr int ALIGNEMENT_LARGEUR = 4;
 
+// The first display of all: a size that SDL refuses would otherwise end every start, since it
+// comes back from pimb.ini. A refused window leaves its size to the usual one, there too.
+void Ouvrir_la_surface_de_secours(bool full_screen)
+{
+    if (!Set_Mode_SDL(LARGEUR_FENETRE_INITIALE, HAUTEUR_FENETRE_INITIALE, false))
+        Erreur_SDL();
+    Diagnostic("Erreur mode video obtenu différent de celui demandé !!", 0);
+    if (!full_screen) {
+        Mode_video[MODE_FENETRE].Largeur = Largeur_ecran;
+        Mode_video[MODE_FENETRE].Hauteur = Hauteur_ecran;
+    }
+}
+
 void Ouvrir_la_surface(int width, int height, bool full_screen)
 {
     width = Round_div_max(Max(width, LARGEUR_MIN_ECRAN), ALIGNEMENT_LARGEUR) * ALIGNEMENT_LARGEUR;
     height = Max(height, HAUTEUR_MIN_ECRAN);
     if (Set_Mode_SDL(width, height, full_screen))
         return;
+    if (Ecran_SDL == nullptr)
+        return Ouvrir_la_surface_de_secours(full_screen);
     // A failed switch may have destroyed the old surface, so that one is asked for again.
-    if (Ecran_SDL == nullptr || !Set_Mode_SDL(Largeur_ecran, Hauteur_ecran, Plein_ecran))
+    if (!Set_Mode_SDL(Largeur_ecran, Hauteur_ecran, Plein_ecran))
         Erreur_SDL();
 }
 

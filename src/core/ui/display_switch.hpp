@@ -3,7 +3,8 @@
 
 // Opens the display at this size, at least 320 x 200, and lays the interface out for it. The views
 // go back to the picture's corner, also when the size is the current one. When SDL refuses, the
-// previous mode stays; without one the program ends.
+// previous mode stays; without one, a 640 x 480 window opens, and the window entry of Mode_video
+// takes its size when a window was refused. Without any display the program ends.
 //
 // The caller hides the cursor first, and redraws the toolbar and the picture afterwards.
 void Initialiser_mode_video(int width, int height, bool full_screen);
