@@ -27,12 +27,12 @@ bool Peut_abandonner_l_image(std::string_view question)
     return !Principal_Image_modifiee || Demande_de_confirmation(question);
 }
 
-void Cadrer_la_nouvelle_image()
+void Cadrer_la_nouvelle_image(bool may_change_mode)
 {
     const Curseur_masque hidden;
     Loupe_Mode = false;
     Principal_Decalage_X = Principal_Decalage_Y = 0;
-    if (Config.Resolution_automatique && !Une_resolution_a_ete_passee_en_parametre)
+    if (may_change_mode)
         if (const int mode = Meilleur_mode_video(); mode != Resolution_actuelle)
             Initialiser_mode_video(mode);
     Recadrer_les_vues();
@@ -40,12 +40,12 @@ void Cadrer_la_nouvelle_image()
 
 // The functions below answer whether pixels have arrived.
 
-bool Charger_l_image()
+bool Charger_l_image(bool may_change_mode)
 {
     const Curseur_provisoire busy(FORME_CURSEUR_ATTENTE);
     const bool loaded = Charger_image();
     if (loaded)
-        Cadrer_la_nouvelle_image();
+        Cadrer_la_nouvelle_image(may_change_mode);
     return loaded;
 }
 
@@ -76,7 +76,8 @@ bool Choisir_et_charger(Objet_du_fichier object)
         return false;
     if (object == LA_BROSSE)
         return Charger_la_brosse();
-    return Peut_abandonner_l_image("Discard unsaved changes?") && Charger_l_image();
+    return Peut_abandonner_l_image("Discard unsaved changes?") &&
+           Charger_l_image(Config.Resolution_automatique);
 }
 
 void Charger_sans_selecteur(const Identite_de_fichier& file)
@@ -84,7 +85,10 @@ void Charger_sans_selecteur(const Identite_de_fichier& file)
     Upload_infos_page_principal();
     Travailler_sur_le_fichier_de(L_IMAGE, [&] {
         Nommer_l_image(file);
-        return Charger_l_image();
+        // A mode given on the command line holds against the reloads of a picture, the first
+        // one at start-up included; a picture chosen in the selector may still change it.
+        return Charger_l_image(Config.Resolution_automatique &&
+                               !Une_resolution_a_ete_passee_en_parametre);
     });
 }
 

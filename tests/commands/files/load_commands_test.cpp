@@ -1,9 +1,13 @@
+#include "core/screen/cursor_pair.hpp"
+#include "core/screen/video_modes.hpp"
 #include "core/state/brush.hpp"
 #include "core/state/config.hpp"
 #include "core/state/magnifier.hpp"
 #include "core/state/operation.hpp"
 #include "core/state/screen.hpp"
 #include "core/state/view.hpp"
+#include "core/ui/display_switch.hpp"
+#include "core/ui/toolbar_display.hpp"
 #include "drawing/brush.hpp"
 #include "support/file_selector.hpp"
 
@@ -139,6 +143,25 @@ TEST_F(LoadCommands, ALoadMayChooseTheVideoModeButNotOverTheCommandLines)
     EXPECT_EQ(Largeur_ecran, 320);
     Presser(CHARGER);
     EXPECT_EQ(Titre_de_la_fenetre(), "Load picture");
+}
+
+// Without a picture to load at start-up, the mode of the command line is kept for good, but only
+// against the reloads of a picture: one chosen in the selector may change it.
+TEST_F(LoadCommands, AModeOfTheCommandLineHoldsAgainstReloadsOnly)
+{
+    Regler("Auto_set_resolution", "yes");
+    Demarrer({"/mode", "640x480"});
+    Choisir_le_fichier(CHARGER, "good.pkm");
+    EXPECT_EQ(Largeur_ecran, 320);
+
+    Executer([] {
+        const Curseur_masque hidden;
+        Initialiser_mode_video(Conversion_argument_mode("640x480"));
+        Tout_reafficher();
+    });
+    Presser(RECHARGER);
+    EXPECT_EQ(Principal_Nom_fichier, "good.pkm");
+    EXPECT_EQ(Largeur_ecran, 640);
 }
 
 TEST_F(LoadCommands, TheBlankPageBehindThePictureOfTheCommandLineDoesNotHaveItsName)
