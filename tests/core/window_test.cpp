@@ -74,6 +74,29 @@ TEST_F(Window, AScrollerAnswersOnlyWhenItMoves)
     EXPECT_THAT(hits, ElementsAre(Hit{JAUGE, JAUGE_BAS}, Hit{JAUGE, JAUGE_CURSEUR}));
 }
 
+TEST_F(Window, AnArrowMovesOneItemForAClickAndRepeatsOnlyWhenHeld)
+{
+    struct Cas {
+        int button;
+        int held; // ms
+        int moved;
+    };
+    // The settings make the left button repeat every 100 ms and the right every 30 ms, once the
+    // arrow has been held for longer than a click.
+    const std::vector<Cas> cases = {
+        {SDL_BUTTON_LEFT, 0, 1},   {SDL_BUTTON_LEFT, 150, 1}, {SDL_BUTTON_RIGHT, 200, 1},
+        {SDL_BUTTON_LEFT, 300, 2}, {SDL_BUTTON_LEFT, 400, 3}, {SDL_BUTTON_RIGHT, 330, 4},
+    };
+    for (const auto [button, held, moved] : cases) {
+        Cliquer(Dans_fenetre(145, 35)); // the top of the track
+        Deplacer_souris(Dans_fenetre(145, 85));
+        Enfoncer(button, 0);
+        Tenir(held);
+        Relacher();
+        EXPECT_EQ(scroller->Position, moved) << button << " held " << held << " ms";
+    }
+}
+
 TEST_F(Window, ANumberFieldKeepsFastTypingAndItsLimits)
 {
     Cliquer_controle(NOMBRE);

@@ -26,6 +26,8 @@ std::function<void()> after_each_step;
 std::deque<SDL_Event> queue;
 std::function<void()> pending_action;
 int idle_polls_left = 0;
+u32 idle_until = 0; // and polls are idle until then
+u32 sent_at = 0;    // when the last events were queued
 i64 event_count = 0;
 bool blocked = false;
 u32 now = 0;
@@ -128,11 +130,12 @@ void __wrap_SDL_UpdateRect(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 w, U
 int __wrap_SDL_PollEvent(SDL_Event* event)
 {
     ++now;
-    while (queue.empty() && idle_polls_left == 0)
+    while (queue.empty() && idle_polls_left == 0 && now >= idle_until)
         Attendre_le_test();
     if (!queue.empty())
         return Prendre_evenement(event);
-    --idle_polls_left;
+    if (idle_polls_left > 0)
+        --idle_polls_left;
     return 0;
 }
 
@@ -217,6 +220,7 @@ std::optional<int> Statut_de_sortie()
 void Envoyer(const std::vector<SDL_Event>& events, int idle)
 {
     event_count += std::ssize(events);
+    sent_at = now;
     queue.insert(queue.end(), events.begin(), events.end());
     Laisser_tourner(idle);
 }
@@ -231,6 +235,12 @@ void Patienter(int milliseconds)
 {
     now += milliseconds;
     Laisser_tourner(PASSES_DE_REPOS);
+}
+
+void Tenir(int milliseconds)
+{
+    idle_until = sent_at + milliseconds;
+    Laisser_tourner(0);
 }
 
 SDL_Event Evenement_touche(u16 code)

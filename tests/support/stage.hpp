@@ -35,6 +35,9 @@ void Executer(std::function<void()> action);
 
 // Lets time pass. Time is simulated: each poll takes a millisecond.
 void Patienter(int milliseconds);
+// Lets the program run on its own until this long after the last events were sent, as a hand
+// that holds still.
+void Tenir(int milliseconds);
 
 SDL_Event Evenement_touche(u16 code);
 SDL_Event Evenement_caractere(char character);

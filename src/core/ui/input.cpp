@@ -128,6 +128,8 @@ void Publier()
     const Curseur_masque hidden;
     Mouse_X = INPUT_Nouveau_Mouse_X;
     Mouse_Y = INPUT_Nouveau_Mouse_Y;
+    if (Mouse_K != INPUT_Nouveau_Mouse_K)
+        Instant_du_clic = SDL_GetTicks();
     Mouse_K = INPUT_Nouveau_Mouse_K;
     Calculer_coordonnees_pinceau();
 }
@@ -167,6 +169,11 @@ void Get_input()
 u16 Touche_du_trace()
 {
     return dropped_key;
+}
+
+u32 Duree_du_clic()
+{
+    return SDL_GetTicks() - Instant_du_clic;
 }
 
 void Attendre_fin_de_click()

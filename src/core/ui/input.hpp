@@ -11,6 +11,9 @@ void Get_input();
 // The key that it dropped in this pass, or 0: no shortcut sees it, but the tool may act on it.
 u16 Touche_du_trace();
 
+// How long Mouse_K has kept its value, in ms.
+u32 Duree_du_clic();
+
 // Drops the queued events up to a button release, and from then on counts the buttons as released.
 // It does not wait.
 void Attendre_fin_de_click();

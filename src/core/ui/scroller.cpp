@@ -9,9 +9,18 @@
 #include "core/ui/window.hpp"
 #include "core/ui/window_drawing.hpp"
 
+#include <optional>
+
 namespace {
 
 constexpr int COTE_FLECHE = 11; // also the scroller's width
+
+// A held arrow repeats only after this, as a held key does: an ordinary click lasts less, and
+// must move one item.
+constexpr u32 DELAI_DE_REPETITION = 250; // ms
+
+// The click whose first step an arrow has made.
+std::optional<u32> click_served;
 
 Rectangle Fleche_haut(const Fiche_bouton_scroller& scroller)
 {
@@ -66,12 +75,18 @@ bool Aller_a(Fiche_bouton_scroller& scroller, int position)
     return true;
 }
 
+// The dialog calls it on every pass while the button is held over the arrow.
 bool Appuyer_sur_fleche(Fiche_bouton_scroller& scroller, Rectangle arrow, int step)
 {
+    const bool first = click_served != Instant_du_clic;
+    const bool steps = first || Duree_du_clic() >= DELAI_DE_REPETITION;
+    click_served = Instant_du_clic;
+    const int pace =
+        Mouse_K == CLIC_GAUCHE ? Config.Vitesse_jauge_gauche : Config.Vitesse_jauge_droite;
+
     Fenetre_Enfoncer_bouton_normal(arrow);
-    const bool moved = Aller_a(scroller, scroller.Position + step);
-    Marquer_une_pause(Mouse_K == CLIC_GAUCHE ? Config.Vitesse_jauge_gauche
-                                             : Config.Vitesse_jauge_droite);
+    const bool moved = steps && Aller_a(scroller, scroller.Position + step);
+    Marquer_une_pause(steps ? pace : 1);
     Fenetre_Desenfoncer_bouton_normal(arrow);
     return moved;
 }

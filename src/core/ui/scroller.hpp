@@ -17,5 +17,5 @@ void Calculer_hauteur_curseur_jauge(Fiche_bouton_scroller& scroller);
 void Fenetre_Dessiner_jauge(const Fiche_bouton_scroller& scroller);
 
 // Acts on a mouse button held over the scroller, and returns the JAUGE_ that it did. An arrow moves
-// by one item and pauses, so that holding it repeats at the pace of the settings.
+// by one item at the click; held for longer than a click, it repeats at the pace of the settings.
 int Manoeuvrer_jauge(Fiche_bouton_scroller& scroller);
