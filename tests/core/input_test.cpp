@@ -62,6 +62,21 @@ TEST_F(Input, AToolThatPausesDoesNotFallBehindAFastMouse)
     EXPECT_EQ(Compter_pixels(15), 3) << "the press, the first move and the last";
 }
 
+TEST_F(Input, TheWheelReleasesNoButton)
+{
+    Presser('l');
+    ASSERT_EQ(Operation_en_cours, OP_LIGNE);
+    Deplacer_souris({10, 10});
+    Enfoncer();
+    Deplacer_souris({30, 10});
+    Tourner_molette(SDL_BUTTON_WHEELUP);
+    Tourner_molette(SDL_BUTTON_WHEELDOWN);
+    EXPECT_EQ(Mouse_K, CLIC_GAUCHE);
+    Deplacer_souris({60, 10});
+    Relacher();
+    EXPECT_EQ(Dessin_de({10, 10, 52, 1}), Dessin{std::string(51, '#') + '.'});
+}
+
 using CorrectedInput = Scenario_manuel;
 
 TEST_F(CorrectedInput, TheFactorsScaleBothWays)

@@ -133,6 +133,24 @@ TEST_F(Window, ItIsDraggedByItsTitleAndStaysOnTheScreen)
     EXPECT_EQ(Fenetre, 0);
 }
 
+TEST_F(Window, AWheelNotchEndsNeitherADragNorAHeldArrow)
+{
+    Deplacer_souris(Dans_fenetre(5, 5));
+    Enfoncer();
+    Deplacer_souris({300, 20});
+    Tourner_molette();
+    Deplacer_souris({639, 479});
+    Relacher();
+    EXPECT_EQ(Zone_fenetre(), (Rectangle{320, 240, 320, 240}));
+
+    Deplacer_souris(Dans_fenetre(145, 85));
+    Enfoncer(SDL_BUTTON_LEFT, 0);
+    Tourner_molette(SDL_BUTTON_WHEELUP);
+    Tenir(200);
+    Relacher();
+    EXPECT_EQ(scroller->Position, 2);
+}
+
 TEST_F(Window, AColourIsPickedFromThePictureBehindIt)
 {
     const Point behind = Dans_fenetre(15, 25);

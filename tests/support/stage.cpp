@@ -32,6 +32,7 @@ i64 event_count = 0;
 bool blocked = false;
 u32 now = 0;
 SDLMod held_modifiers = KMOD_NONE;
+u8 held_button = SDL_BUTTON_LEFT;
 
 std::vector<u8> flushed;
 int flush_count = 0;
@@ -87,6 +88,13 @@ SDL_Event Evenement(u8 type)
 {
     SDL_Event event = {};
     event.type = type;
+    return event;
+}
+
+SDL_Event Evenement_bouton(u8 type, int button)
+{
+    SDL_Event event = Evenement(type);
+    event.button.button = button;
     return event;
 }
 
@@ -281,14 +289,20 @@ void Deplacer_souris(Point screen)
 
 void Enfoncer(int button, int idle)
 {
-    SDL_Event event = Evenement(SDL_MOUSEBUTTONDOWN);
-    event.button.button = button;
-    Envoyer({event}, idle);
+    held_button = button;
+    Envoyer({Evenement_bouton(SDL_MOUSEBUTTONDOWN, button)}, idle);
 }
 
 void Relacher()
 {
-    Envoyer({Evenement(SDL_MOUSEBUTTONUP)});
+    Envoyer({Evenement_bouton(SDL_MOUSEBUTTONUP, held_button)});
+}
+
+void Tourner_molette(int button)
+{
+    // SDL reports a notch of the wheel as a button pressed and released at once.
+    Envoyer({Evenement_bouton(SDL_MOUSEBUTTONDOWN, button),
+             Evenement_bouton(SDL_MOUSEBUTTONUP, button)});
 }
 
 void Cliquer(Point screen, int button)

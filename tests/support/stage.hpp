@@ -45,7 +45,10 @@ SDL_Event Evenement_mouvement(Point screen);
 
 void Deplacer_souris(Point screen);
 void Enfoncer(int button = SDL_BUTTON_LEFT, int idle = PASSES_DE_REPOS);
+// Releases the button last pressed.
 void Relacher();
+// One notch, SDL_BUTTON_WHEELUP or SDL_BUTTON_WHEELDOWN.
+void Tourner_molette(int button = SDL_BUTTON_WHEELDOWN);
 void Cliquer(Point screen, int button = SDL_BUTTON_LEFT);
 // A click so quick that the program sees the button down for one pass only.
 void Cliquer_bref(Point screen, int button = SDL_BUTTON_LEFT);

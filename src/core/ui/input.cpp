@@ -85,6 +85,23 @@ void Souris_au_clavier()
         INPUT_Nouveau_Mouse_K = CLIC_DROIT;
 }
 
+// What a button means while it is held. The wheel's notches come as a press and a release at once,
+// and the wheel holds nothing: its release must not end the click of a button that is still down.
+int Clic_du_bouton(u8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT: return CLIC_GAUCHE;
+    case SDL_BUTTON_MIDDLE:
+    case SDL_BUTTON_RIGHT: return CLIC_DROIT;
+    default: return CLIC_AUCUN;
+    }
+}
+
+bool Relache_un_bouton(const SDL_Event& event)
+{
+    return event.type == SDL_MOUSEBUTTONUP && Clic_du_bouton(event.button.button) != CLIC_AUCUN;
+}
+
 void Traiter_evenement(const SDL_Event& event)
 {
     Gere_Evenement_SDL(event);
@@ -96,12 +113,13 @@ void Traiter_evenement(const SDL_Event& event)
             Souris_au_clavier();
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            INPUT_Nouveau_Mouse_K = CLIC_GAUCHE;
-        else if (event.button.button <= SDL_BUTTON_RIGHT)
-            INPUT_Nouveau_Mouse_K = CLIC_DROIT;
+        if (const int held = Clic_du_bouton(event.button.button); held != CLIC_AUCUN)
+            INPUT_Nouveau_Mouse_K = held;
         break;
-    case SDL_MOUSEBUTTONUP: INPUT_Nouveau_Mouse_K = CLIC_AUCUN; break;
+    case SDL_MOUSEBUTTONUP:
+        if (Relache_un_bouton(event))
+            INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
+        break;
     default: break;
     }
 }
@@ -140,7 +158,7 @@ void Vider_la_file(u32 event_mask)
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, event_mask) > 0) {
         Gere_Evenement_SDL(event);
-        if (event.type == SDL_MOUSEBUTTONUP)
+        if (Relache_un_bouton(event))
             break;
     }
     Mouse_K = INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
