@@ -3,7 +3,6 @@
 #include "core/state/view.hpp"
 #include "core/view/picture_access.hpp"
 #include "drawing/paintbrush.hpp"
-#include "drawing/pixel_pipeline.hpp"
 
 namespace {
 
@@ -146,26 +145,25 @@ void Tracer_rectangle_vide(Rectangle area, u8 colour)
 
 void Tracer_rectangle_plein(Rectangle area, u8 colour)
 {
-    // Only the right and bottom edges stop at the view; Afficher_pixel keeps the rest within the
+    // Only the right and bottom edges stop at the view; Afficher_plage keeps the rest within the
     // picture, so a corner that the grid puts above or left of a scrolled view is drawn there.
     const Rectangle limits = Limites_de_dessin();
-    area.Largeur = std::min(area.Fin_X(), limits.Fin_X()) - area.X;
-    area.Hauteur = std::min(area.Fin_Y(), limits.Fin_Y()) - area.Y;
-    Peindre_toute_la_zone(area, [=](int x, int y) { Afficher_pixel(x, y, colour); });
+    area.Largeur = Max(0, Min(area.Fin_X(), limits.Fin_X()) - area.X);
+    area.Hauteur = Max(0, Min(area.Fin_Y(), limits.Fin_Y()) - area.Y);
+    Peindre_toutes_les_lignes(
+        area, [=](int y, int left, int end) { Afficher_plage(left, y, end - left, colour); });
 }
 
 void Tracer_cercle_plein(const Cercle& circle, u8 colour)
 {
-    Peindre_zone(circle.Cadre(), [&](int x, int y) {
-        if (Pixel_dans_cercle(circle, Point{x, y} - circle.Centre))
-            Afficher_pixel(x, y, colour);
+    Remplir_zone(circle.Cadre(), colour, [&](int x, int y) {
+        return Pixel_dans_cercle(circle, Point{x, y} - circle.Centre);
     });
 }
 
 void Tracer_ellipse_pleine(const Ellipse& ellipse, u8 colour)
 {
-    Peindre_zone(ellipse.Cadre(), [&](int x, int y) {
-        if (Pixel_dans_ellipse(ellipse, Point{x, y} - ellipse.Centre))
-            Afficher_pixel(x, y, colour);
+    Remplir_zone(ellipse.Cadre(), colour, [&](int x, int y) {
+        return Pixel_dans_ellipse(ellipse, Point{x, y} - ellipse.Centre);
     });
 }

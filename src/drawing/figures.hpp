@@ -5,6 +5,7 @@
 #include "core/view/screen_update.hpp"
 #include "core/view/view_geometry.hpp"
 #include "drawing/figure_outlines.hpp"
+#include "drawing/pixel_pipeline.hpp"
 
 // Writers for Pixel_figure. They do not flush.
 void Pixel_figure_Definitif(int x, int y, u8 colour);
@@ -38,19 +39,61 @@ void Tracer_rectangle_plein(Rectangle area, u8 colour);
 void Tracer_cercle_plein(const Cercle& circle, u8 colour);
 void Tracer_ellipse_pleine(const Ellipse& ellipse, u8 colour);
 
+// Calls paint(y, left, end) for each row of the area, from the top, and flushes the area; `end` is
+// the first column past the row.
+template <typename Painter>
+void Peindre_toutes_les_lignes(Rectangle area, Painter paint)
+{
+    for (int y = area.Y; y < area.Fin_Y(); ++y)
+        paint(y, area.X, area.Fin_X());
+    Mettre_Ecran_A_Jour(area);
+}
+
+// The same within the drawing limits.
+template <typename Painter>
+void Peindre_lignes(Rectangle area, Painter paint)
+{
+    Peindre_toutes_les_lignes(Intersection(area, Limites_de_dessin()), paint);
+}
+
+// A row painter that calls paint(x, y) for each pixel of the row.
+template <typename Painter>
+auto Pixel_par_pixel(Painter paint)
+{
+    return [=](int y, int left, int end) {
+        for (int x = left; x < end; ++x)
+            paint(x, y);
+    };
+}
+
 // Calls paint(x, y) for each pixel of the area, row by row, and flushes it.
 template <typename Painter>
 void Peindre_toute_la_zone(Rectangle area, Painter paint)
 {
-    for (int y = area.Y; y < area.Fin_Y(); ++y)
-        for (int x = area.X; x < area.Fin_X(); ++x)
-            paint(x, y);
-    Mettre_Ecran_A_Jour(area);
+    Peindre_toutes_les_lignes(area, Pixel_par_pixel(paint));
 }
 
 // The same within the drawing limits.
 template <typename Painter>
 void Peindre_zone(Rectangle area, Painter paint)
 {
-    Peindre_toute_la_zone(Intersection(area, Limites_de_dessin()), paint);
+    Peindre_lignes(area, Pixel_par_pixel(paint));
+}
+
+// Draws the colour through the drawing modes on the pixels of the area within the drawing limits
+// where inside(x, y) holds, in the order of Peindre_zone, and flushes. Each run of a row is handed
+// over whole, so that it can be written at once.
+template <typename Test>
+void Remplir_zone(Rectangle area, u8 colour, Test inside)
+{
+    Peindre_lignes(area, [&](int y, int left, int end) {
+        for (int x = left; x < end; ++x) {
+            if (!inside(x, y))
+                continue;
+            const int start = x;
+            while (x < end && inside(x, y))
+                ++x;
+            Afficher_plage(start, y, x - start, colour);
+        }
+    });
 }

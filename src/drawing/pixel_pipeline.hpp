@@ -7,3 +7,7 @@
 // other takes the colour that the effect gives, in the picture and on the screen. Not flushed.
 // A Backup must have come first.
 void Afficher_pixel(int x, int y, u8 colour);
+
+// The same as Afficher_pixel for each of `width` pixels from (x, y) rightwards, in that order.
+// While no drawing mode can change a pixel, the row is written at once.
+void Afficher_plage(int x, int y, int width, u8 colour);

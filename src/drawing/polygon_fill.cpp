@@ -53,12 +53,15 @@ void add_edge(Aretes& active, const edge_structure& edge)
                   edge);
 }
 
-void Remplir_la_ligne(const Aretes& active, int y, u8 colour)
+// Calls write(y, left, end) for each run of the row, `end` being the first column past it.
+template <typename Writer>
+void Remplir_la_ligne(const Aretes& active, int y, Writer write)
 {
     for (std::size_t i = 1; i < active.size(); i += 2) {
+        const int left = Max(static_cast<int>(active[i - 1].x), Limite_Gauche);
         const int right = Min(static_cast<int>(active[i].x + active[i].w), Limite_Droite);
-        for (int x = Max(static_cast<int>(active[i - 1].x), Limite_Gauche); x <= right; ++x)
-            Pixel_figure(x, y, colour);
+        if (left <= right)
+            write(y, left, right + 1);
     }
 }
 
@@ -74,6 +77,22 @@ void Quitter_la_ligne(Aretes& active, int y)
     }
 }
 
+// Calls write(y, left, end) for each run of each row, from the top.
+template <typename Writer>
+void Parcourir_le_polygone(Polygone vertices, Writer write)
+{
+    const Rectangle box = Cadre_du_polygone(vertices);
+    Aretes waiting = Aretes_en_attente(vertices);
+    Aretes active;
+    for (int y = box.Y; y < box.Fin_Y() && y <= Limite_Bas; ++y) {
+        for (; !waiting.empty() && waiting.back().top == y; waiting.pop_back())
+            add_edge(active, waiting.back());
+        if (y >= Limite_Haut)
+            Remplir_la_ligne(active, y, write);
+        Quitter_la_ligne(active, y);
+    }
+}
+
 } // namespace
 
 Rectangle Cadre_du_polygone(Polygone vertices)
@@ -86,22 +105,17 @@ Rectangle Cadre_du_polygone(Polygone vertices)
 
 void Polyfill_General(Polygone vertices, u8 colour)
 {
-    const Rectangle box = Cadre_du_polygone(vertices);
-    Aretes waiting = Aretes_en_attente(vertices);
-    Aretes active;
-    for (int y = box.Y; y < box.Fin_Y() && y <= Limite_Bas; ++y) {
-        for (; !waiting.empty() && waiting.back().top == y; waiting.pop_back())
-            add_edge(active, waiting.back());
-        if (y >= Limite_Haut)
-            Remplir_la_ligne(active, y, colour);
-        Quitter_la_ligne(active, y);
-    }
+    Parcourir_le_polygone(vertices, [=](int y, int left, int end) {
+        for (int x = left; x < end; ++x)
+            Pixel_figure(x, y, colour);
+    });
 }
 
 void Polyfill(Polygone vertices, u8 colour)
 {
     Pixel_figure = Afficher_pixel;
-    Polyfill_General(vertices, colour);
+    Parcourir_le_polygone(
+        vertices, [=](int y, int left, int end) { Afficher_plage(left, y, end - left, colour); });
     const Rectangle box = Cadre_du_polygone(vertices);
     Mettre_Ecran_A_Jour({0, box.Y, Zone_image().Largeur, box.Hauteur});
 }

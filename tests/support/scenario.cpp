@@ -96,6 +96,7 @@ void Verifier_les_vues()
                   shown({Loupe_Decalage_X, Loupe_Decalage_Y}, Loupe_Largeur, Loupe_Hauteur));
     }
     EXPECT_EQ(Pixel_Preview, Loupe_Mode ? Pixel_Preview_Loupe : Pixel_Preview_Normal);
+    EXPECT_EQ(Plage_Preview, Loupe_Mode ? Plage_Preview_Loupe : Plage_Preview_Normal);
 }
 
 void Verifier_l_ecran()

@@ -1,5 +1,7 @@
 #include "support/stage.hpp"
 
+#include "common/temporary_value.hpp"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cctype>
@@ -36,6 +38,7 @@ u8 held_button = SDL_BUTTON_LEFT;
 
 std::vector<u8> flushed;
 int flush_count = 0;
+std::vector<Rectangle>* flush_log = nullptr;
 int modes_to_refuse = 0;
 std::optional<Point> last_warp;
 
@@ -128,6 +131,8 @@ void __wrap_SDL_UpdateRect(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 w, U
     ++flush_count;
     const Rectangle area = {x, y, w == 0 ? surface->w : static_cast<int>(w),
                             h == 0 ? surface->h : static_cast<int>(h)};
+    if (flush_log != nullptr)
+        flush_log->push_back(area);
     if (Intersection(area, {0, 0, surface->w, surface->h}) != area)
         return;
     for (int row = area.Y; row < area.Fin_Y(); ++row)
@@ -377,6 +382,14 @@ Flushs_non_comptes::~Flushs_non_comptes()
 int Nombre_de_flushs()
 {
     return flush_count;
+}
+
+std::vector<Rectangle> Flushs_pendant(const std::function<void()>& action)
+{
+    std::vector<Rectangle> log;
+    const Valeur_temporaire logging(flush_log, &log);
+    action();
+    return log;
 }
 
 std::optional<Point> Pixel_non_flushe()

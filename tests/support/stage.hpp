@@ -80,6 +80,9 @@ struct Flushs_non_comptes {
     ~Flushs_non_comptes();
 };
 
+// Runs the action in this thread and returns the rectangles that it flushed, as they were asked.
+std::vector<Rectangle> Flushs_pendant(const std::function<void()>& action);
+
 // The first pixel of an 8-bit surface that differs from what has been flushed.
 std::optional<Point> Pixel_non_flushe();
 

@@ -107,15 +107,40 @@ void Pixel_Preview_Normal_SDL(int x, int y, u8 colour)
         Pixel_SDL(x - Principal_Decalage_X, y - Principal_Decalage_Y, colour);
 }
 
+void Plage_Preview_Normal_SDL(int x, int y, int width, u8 colour)
+{
+    if (y <= Limite_visible_Bas)
+        Block_SDL({x - Principal_Decalage_X, y - Principal_Decalage_Y,
+                   Min(width, Limite_visible_Droite + 1 - x), 1},
+                  colour);
+}
+
+// Where the magnified view shows `width` picture pixels of a row from (x, y); the bottom row of
+// blocks stops short of the toolbar.
+Rectangle Dans_la_loupe(int x, int y, int width)
+{
+    const int top = (y - Loupe_Decalage_Y) * Loupe_Facteur;
+    return {Principal_X_Zoom + (x - Loupe_Decalage_X) * Loupe_Facteur, top, width * Loupe_Facteur,
+            Min(Loupe_Facteur, Menu_Ordonnee - top)};
+}
+
 void Pixel_Preview_Loupe_SDL(int x, int y, u8 colour)
 {
     Pixel_Preview_Normal_SDL(x, y, colour);
     if (x < Limite_Gauche_Zoom || x > Limite_visible_Droite_Zoom || y < Limite_Haut_Zoom ||
         y > Limite_visible_Bas_Zoom)
         return;
-    const int left = Principal_X_Zoom + (x - Loupe_Decalage_X) * Loupe_Facteur;
-    const int top = (y - Loupe_Decalage_Y) * Loupe_Facteur;
-    Block_SDL({left, top, Loupe_Facteur, Min(Loupe_Facteur, Menu_Ordonnee - top)}, colour);
+    Block_SDL(Dans_la_loupe(x, y, 1), colour);
+}
+
+void Plage_Preview_Loupe_SDL(int x, int y, int width, u8 colour)
+{
+    Plage_Preview_Normal_SDL(x, y, width, colour);
+    const int left = Max(x, Limite_Gauche_Zoom);
+    const int end = Min(x + width, Limite_visible_Droite_Zoom + 1);
+    if (left >= end || y < Limite_Haut_Zoom || y > Limite_visible_Bas_Zoom)
+        return;
+    Block_SDL(Dans_la_loupe(left, y, end - left), colour);
 }
 
 // Hands each screen row of the area to a line writer, magnifying the source on the way, and shows
@@ -195,6 +220,8 @@ void Lier_pilotes_SDL()
     Block = Block_SDL;
     Pixel_Preview_Normal = Pixel_Preview_Normal_SDL;
     Pixel_Preview_Loupe = Pixel_Preview_Loupe_SDL;
+    Plage_Preview_Normal = Plage_Preview_Normal_SDL;
+    Plage_Preview_Loupe = Plage_Preview_Loupe_SDL;
     Ligne_horizontale_XOR = Ligne_horizontale_XOR_SDL;
     Ligne_verticale_XOR = Ligne_verticale_XOR_SDL;
     Display_brush_Color = Display_brush_Color_SDL;

@@ -25,6 +25,13 @@ inline Ecriture_de_pixel Pixel_Preview_Normal = nullptr;
 inline Ecriture_de_pixel Pixel_Preview_Loupe = nullptr;
 inline Ecriture_de_pixel Pixel_Preview = nullptr;
 
+// The same for a run of `width` pixels of one colour from (x, y) rightwards: the screen then looks
+// as if each had gone through its Pixel_Preview twin. Plage_Preview goes with Pixel_Preview.
+using Ecriture_de_plage = void (*)(int x, int y, int width, u8 colour);
+inline Ecriture_de_plage Plage_Preview_Normal = nullptr;
+inline Ecriture_de_plage Plage_Preview_Loupe = nullptr;
+inline Ecriture_de_plage Plage_Preview = nullptr;
+
 // Draw the picture from the top-left corner of a view, over this many screen pixels. Shown.
 inline void (*Display_screen)(int width, int height) = nullptr;
 inline void (*Display_zoomed_screen)(int width, int height) = nullptr;
@@ -42,5 +49,5 @@ inline Pilote_brosse_mono Display_brush_Mono_zoom = nullptr;
 inline Pilote_effacement Clear_brush = nullptr;
 inline Pilote_effacement Clear_brush_zoom = nullptr;
 
-// Points all eighteen at the SDL surface.
+// Points them all at the SDL surface.
 void Lier_pilotes_SDL();

@@ -175,6 +175,7 @@ void Recadrer_les_vues()
             Decalage_borne(Principal_Decalage_Y, Menu_Ordonnee, Principal_Hauteur_image);
     }
     Pixel_Preview = Loupe_Mode ? Pixel_Preview_Loupe : Pixel_Preview_Normal;
+    Plage_Preview = Loupe_Mode ? Plage_Preview_Loupe : Plage_Preview_Normal;
     Calculer_limites();
     Calculer_coordonnees_pinceau();
 }

@@ -49,5 +49,6 @@ void Calculer_coordonnees_pinceau();
 int Decalage_borne(int offset, int view_size, int picture_size);
 
 // Makes everything above agree again after a change of an offset, a size, the split or Loupe_Mode:
-// both views are brought inside the picture and Pixel_Preview is chosen. Draws nothing.
+// both views are brought inside the picture and Pixel_Preview and Plage_Preview are chosen. Draws
+// nothing.
 void Recadrer_les_vues();
