@@ -67,7 +67,7 @@ public:
                 continue;
             const double ratio = best.at(name) / best.at(reference);
             all_hold = all_hold && ratio <= most;
-            std::printf("%-34s %9.2f %7.2f %7.2f  %s%s\n", name.c_str(), best.at(name), ratio, most,
+            std::printf("%-34s %9.3f %7.3f %7.2f  %s%s\n", name.c_str(), best.at(name), ratio, most,
                         reference.c_str(), ratio <= most ? "" : "   TOO SLOW");
         }
         return all_hold;

@@ -13,8 +13,12 @@
 constexpr int LARGEUR_DU_BANC = 1920;
 constexpr int HAUTEUR_DU_BANC = 1080;
 
-// The reference: a plain filled rectangle over the whole picture, through the pixel pipeline.
+// A plain filled rectangle over the whole picture. With no drawing mode on, it is written a row at
+// a time.
 constexpr const char* P = "P";
+// The same rectangle sent through the pixel pipeline one pixel at a time, as the flood fill and the
+// paintbrush draw: the reference of the measures that work on each pixel of the picture.
+constexpr const char* P_PIXEL = "P, pixel by pixel";
 
 // Both register themselves: define them at namespace scope.
 
@@ -26,7 +30,7 @@ struct Mesure {
 
 // The best time of `name` is at most `most` times the best time of `reference`.
 struct Borne {
-    Borne(const std::string& name, double most, const std::string& reference = P);
+    Borne(const std::string& name, double most, const std::string& reference = P_PIXEL);
 };
 
 // A photograph-like picture of the screen's size: red, green and blue bytes for each pixel.
