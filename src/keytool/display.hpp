@@ -38,13 +38,20 @@ public:
     static bool Ouvert();
 };
 
+// Thrown by Lire_Touche once SIGINT or SIGTERM has come: the program is to end at once.
+struct Arret_par_signal {};
+
+// The signal that asked the program to end, or 0.
+int Signal_d_arret();
+
 // A filled rectangle.
 void Cadre(Rectangle area, Couleur colour);
 
 // One line of text, by its top-left corner.
 void Texte(Point corner, std::string_view text);
 
-// Shows all that has been drawn, then waits for a key and returns its code.
+// Shows all that has been drawn, then waits for a key and returns its code. Throws
+// Arret_par_signal instead when a signal asks the program to end.
 u16 Lire_Touche();
 
 } // namespace vostel

@@ -15,6 +15,7 @@ namespace vostel {
 namespace {
 
 constexpr const char* FICHIER_DE_LA_FONTE = "8pxfont.png";
+constexpr int STATUT_APRES_SIGNAL = 128; // plus the signal, as a shell reports a program it ended
 
 constexpr const char* MESSAGE_LECTURE_SEULE =
     "vostel must not be run from a read-only drive: it has to write pimb.cfg.\n"
@@ -70,7 +71,11 @@ int Programme()
         std::printf("The window cannot be opened: %s\n", SDL_GetError());
         return EXIT_FAILURE;
     }
-    return Modifier_les_touches();
+    try {
+        return Modifier_les_touches();
+    } catch (const Arret_par_signal&) {
+        return STATUT_APRES_SIGNAL + Signal_d_arret();
+    }
 }
 
 } // namespace vostel
