@@ -39,16 +39,15 @@ bool Initialiser_config()
     return !failure;
 }
 
+// After a failed save the keys are still there, to save again or to leave.
 int Modifier_les_touches()
 {
     Dessiner_ecran_principal();
     if (!Initialiser_config())
         return EXIT_FAILURE;
-    if (Setup() == ENREGISTRER && !Enregistrer_config()) {
+    while (Setup() == ENREGISTRER && !Enregistrer_config())
         Signaler("Error while writing pimb.cfg.\nThe file is unchanged: your new keys\n"
                  "have not been saved.");
-        return EXIT_FAILURE;
-    }
     return EXIT_SUCCESS;
 }
 

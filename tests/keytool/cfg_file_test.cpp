@@ -113,7 +113,7 @@ TEST_F(Vostel, ReportsAFileThatItCannotUseAndLeavesItAlone)
     }
 }
 
-TEST_F(Vostel, KeepsTheOldFileWhenTheDiskIsFull)
+TEST_F(Vostel, KeepsTheOldFileAndTheNewKeysWhenTheDiskIsFull)
 {
     const Octets cfg = Joindre({CFG_VIDE, Chunk(2, Octets(8209, 1))});
     Lancer_sur(cfg);
@@ -124,10 +124,18 @@ TEST_F(Vostel, KeepsTheOldFileWhenTheDiskIsFull)
     }
     ASSERT_FALSE(Statut_de_sortie());
     EXPECT_TRUE(Texte_visible(MESSAGE, "Error while writing pimb.cfg."));
-    Presser(SDLK_RETURN);
-    EXPECT_EQ(Statut_de_sortie(), 1);
     EXPECT_EQ(Lire_fichier("pimb.cfg"), cfg);
     EXPECT_THAT(folder.Contenu(), ElementsAre("8pxfont.png", "pimb.cfg"));
+
+    Presser(SDLK_RETURN);
+    ASSERT_FALSE(Statut_de_sortie());
+    EXPECT_FALSE(Texte_visible(MESSAGE, "Error while writing pimb.cfg."));
+    EXPECT_TRUE(Texte_visible({320, 63}, "'k'"));
+    Presser_tour_a_tour({SDLK_ESCAPE, SDLK_RETURN});
+    EXPECT_EQ(Statut_de_sortie(), 0);
+    EXPECT_EQ(Lire_fichier("pimb.cfg"),
+              Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}}), Chunk(1), Chunk(2, Octets(8209, 1)),
+                       Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), Chunk(9)}));
 }
 
 TEST_F(Vostel, SaysWhyItCannotStart)
