@@ -1,5 +1,6 @@
 #include "keytool/editor.hpp"
 
+#include "common/key_codes.hpp"
 #include "keytool/choice_window.hpp"
 #include "keytool/display.hpp"
 #include "keytool/key_list.hpp"
@@ -14,7 +15,11 @@ namespace {
 void Select()
 {
     Ecrire_invite();
-    const u16 key = Lire_Touche();
+    u16 key = Lire_Touche();
+    // The code that marks a removed key in pimb.cfg is also that of a key on some layouts (the
+    // y with diaeresis); given to a hot-key, it would take the key away.
+    while (key == TOUCHE_SUPPRIMEE)
+        key = Lire_Touche();
     if (key != SDLK_ESCAPE)
         Attribuer_touche(key);
 }

@@ -69,16 +69,17 @@ TEST_F(Vostel, ShowsEveryLineWhole)
     }
 }
 
-TEST_F(Vostel, CapturesAnyKeyButEscape)
+TEST_F(Vostel, CapturesAnyKeyButEscapeAndTheOneWhoseCodeMeansNone)
 {
     Lancer_sur(CFG_VIDE);
-    Presser_tour_a_tour({SDLK_RETURN, SDLK_LCTRL});
+    Presser_tour_a_tour({SDLK_RETURN, SDLK_LCTRL, SDLK_WORLD_95});
     EXPECT_TRUE(Touche_visible(0, "-- Press a key --"));
     Presser(SDLK_ESCAPE);
     EXPECT_TRUE(Touche_visible(0, "Up"));
     EXPECT_EQ(Couleur_en(Dans_la_ligne(300, 0)), VERT_FONCE);
 
-    for (const u16 key : std::initializer_list<u16>{SDLK_RETURN, SDLK_DELETE, TOUCHE_CTRL | 'k'}) {
+    for (const u16 key : std::initializer_list<u16>{SDLK_RETURN, SDLK_DELETE, TOUCHE_CTRL | 'k',
+                                                    TOUCHE_SHIFT | SDLK_WORLD_95}) {
         Presser_tour_a_tour({SDLK_RETURN, key});
         EXPECT_TRUE(Touche_visible(0, Nom_touche(key)));
     }
