@@ -7,6 +7,7 @@
 #include "commands/opening_box.hpp"
 #include "commands/text/text_renderer.hpp"
 #include "commands/toolbar_rows.hpp"
+#include "common/key_codes.hpp"
 #include "common/paths.hpp"
 #include "common/version.hpp"
 #include "core/screen/cursor_pair.hpp"
@@ -40,9 +41,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int DELAI_DE_REPETITION = 250; // ms, for a key that is held
-constexpr int INTERVALLE_DE_REPETITION = 32;
 
 std::string Repertoire_initial;
 

@@ -12,7 +12,11 @@ constexpr u16 TOUCHE_CTRL = 0x2000;
 constexpr u16 TOUCHE_ALT = 0x4000;
 constexpr u16 TOUCHE_SANS_MODIFICATEURS = 0x0FFF; // mask
 
-constexpr u16 TOUCHE_AUCUNE = 323;       // a window button without a shortcut
+constexpr u16 TOUCHE_AUCUNE = 323; // a window button without a shortcut
+
+// The key repeat that both programs ask of SDL, in ms. A held scroller arrow waits as long.
+constexpr int DELAI_DE_REPETITION = 250;
+constexpr int INTERVALLE_DE_REPETITION = 32;
 constexpr u16 TOUCHE_SUPPRIMEE = 0x00FF; // in pimb.cfg: a hot-key that the user removed
 constexpr u16 SANS_RACCOURCI = 0xFFFF;   // a toolbar button without a shortcut
 

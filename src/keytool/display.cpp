@@ -8,8 +8,6 @@
 namespace vostel {
 namespace {
 
-constexpr int DELAI_DE_REPETITION = 250; // milliseconds
-constexpr int INTERVALLE_DE_REPETITION = 32;
 constexpr int PAS_D_ATTENTE = 10; // milliseconds between two looks at the events, as SDL's own
 
 constexpr int SIGNAUX_D_ARRET[] = {SIGINT, SIGTERM};

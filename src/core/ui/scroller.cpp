@@ -1,5 +1,6 @@
 #include "core/ui/scroller.hpp"
 
+#include "common/key_codes.hpp"
 #include "common/numbers.hpp"
 #include "core/screen/cursor_pair.hpp"
 #include "core/state/input.hpp"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr int COTE_FLECHE = 11; // also the scroller's width
-
-// A held arrow repeats only after this, as a held key does: an ordinary click lasts less, and
-// must move one item.
-constexpr u32 DELAI_DE_REPETITION = 250; // ms
 
 // The click whose first step an arrow has made.
 std::optional<u32> click_served;
@@ -78,8 +75,10 @@ bool Aller_a(Fiche_bouton_scroller& scroller, int position)
 // The dialog calls it on every pass while the button is held over the arrow.
 bool Appuyer_sur_fleche(Fiche_bouton_scroller& scroller, Rectangle arrow, int step)
 {
+    // An ordinary click lasts less than a held key takes to repeat, and must move one item; the
+    // passes in between keep the arrow pressed and wait one step.
     const bool first = click_served != Instant_du_clic;
-    const bool steps = first || Duree_du_clic() >= DELAI_DE_REPETITION;
+    const bool steps = first || Duree_du_clic() >= static_cast<u32>(DELAI_DE_REPETITION);
     click_served = Instant_du_clic;
     const int pace =
         Mouse_K == CLIC_GAUCHE ? Config.Vitesse_jauge_gauche : Config.Vitesse_jauge_droite;
