@@ -69,6 +69,16 @@ void Utilisateur_au_hasard::Bouger_ou_cliquer()
     }
 }
 
+// Mostly let go at once, as a hand does. A click key that stays down holds its button until a later
+// release of either.
+void Utilisateur_au_hasard::Presser_un_raccourci()
+{
+    const u16 key = ConfigTouche[Entre(0, NB_TOUCHES - 1)].Code_touche;
+    Presser(key);
+    if (!Une_fois_sur(4))
+        Lacher(key);
+}
+
 void Utilisateur_au_hasard::Ecrire()
 {
     if (Une_fois_sur(2))
@@ -114,7 +124,7 @@ void Utilisateur_au_hasard::Agir_dans_une_fenetre()
     else if (choice < 92)
         Presser(Entre('a', 'z') | Parmi<u16>({0, 0, TOUCHE_SHIFT}));
     else if (choice < 96)
-        Presser(ConfigTouche[Entre(0, NB_TOUCHES - 1)].Code_touche);
+        Presser_un_raccourci();
     else
         Patienter(2000);
 }
@@ -139,7 +149,7 @@ void Utilisateur_au_hasard::Agir_sur_l_ecran()
     if (idle && Une_fois_sur(large ? 20 : 150)) {
         Changer_d_image();
     } else if (choice < 20) {
-        Presser(ConfigTouche[Entre(0, NB_TOUCHES - 1)].Code_touche);
+        Presser_un_raccourci();
     } else if (choice < 27 && Menu_visible) {
         const Point button = Centre_du_bouton(Entre(0, NB_BOUTONS - 1));
         Cliquer(button, Bouton_de_souris());

@@ -29,6 +29,7 @@ private:
     Point Taille_quelconque();
 
     void Bouger_ou_cliquer();
+    void Presser_un_raccourci();
     void Ecrire();
     void Viser_un_controle();
     void Agir_dans_une_fenetre();

@@ -24,6 +24,40 @@ TEST_F(Input, TheKeyboardMovesAndClicksTheMouse)
     EXPECT_EQ(Derniere_teleportation(), (Point{1, 1}));
 }
 
+TEST_F(Input, ATapOfTheClickKeyPaintsOnePointAndEndsTheStroke)
+{
+    Deplacer_souris({10, 10});
+    Frapper(SDLK_SPACE);
+    Deplacer_souris({30, 10});
+    EXPECT_EQ(Operation_Taille_pile, 0);
+    EXPECT_EQ(Compter_pixels(15), 1);
+    Presser('l');
+    EXPECT_EQ(Operation_en_cours, OP_LIGNE);
+}
+
+TEST_F(Input, AClickKeyHoldsItsButtonUntilTheKeyIsLetGo)
+{
+    // The keyboard's repeat makes no new click, and the mouse's own keys may drag meanwhile.
+    Deplacer_souris({10, 20});
+    Presser(SDLK_SPACE);
+    Deplacer_souris({20, 20});
+    Presser(SDLK_SPACE);
+    Presser(TOUCHE_CTRL | SDLK_RIGHT);
+    Lacher(SDLK_SPACE);
+    Deplacer_souris({40, 20});
+    EXPECT_EQ(Dessin_de({10, 20, 31, 1}), Dessin{std::string(12, '#') + std::string(19, '.')});
+
+    // Whichever goes first, the key and not its modifier ends the click.
+    Presser(TOUCHE_SHIFT | SDLK_SPACE);
+    Lacher(SDLK_LSHIFT);
+    EXPECT_EQ(Mouse_K, CLIC_DROIT);
+    Presser(SDLK_SPACE);
+    EXPECT_EQ(Mouse_K, CLIC_DROIT) << "a repeat without the Shift that has gone";
+    Lacher(SDLK_SPACE);
+    EXPECT_EQ(Mouse_K, CLIC_AUCUN);
+    EXPECT_EQ(Operation_Taille_pile, 0);
+}
+
 TEST_F(Input, AStrokeStaysInTheViewWhereItBegan)
 {
     Allumer_la_loupe();

@@ -97,6 +97,20 @@ TEST_F(Window, AnArrowMovesOneItemForAClickAndRepeatsOnlyWhenHeld)
     }
 }
 
+TEST_F(Window, AClickKeyPressesAButtonOnceAndTapsAnArrowOneItem)
+{
+    Deplacer_souris(Dans_fenetre(15, 25));
+    Presser(SDLK_SPACE);
+    Presser(SDLK_SPACE); // the keyboard's own repeat
+    Lacher(SDLK_SPACE);
+    EXPECT_THAT(hits, ElementsAre(Hit{BOUTON, CLIC_GAUCHE}));
+
+    Deplacer_souris(Dans_fenetre(145, 85));
+    Frapper(SDLK_SPACE);
+    Tenir(1000);
+    EXPECT_EQ(scroller->Position, 1);
+}
+
 TEST_F(Window, ANumberFieldKeepsFastTypingAndItsLimits)
 {
     Cliquer_controle(NOMBRE);

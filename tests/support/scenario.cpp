@@ -228,9 +228,14 @@ Point Dans_fenetre(int x, int y)
     return Fenetre_vers_ecran({x, y, 1, 1}).Coin();
 }
 
+Point Centre_du_controle(int control)
+{
+    return Centre_dans_fenetre(Zone_du_controle(control));
+}
+
 void Cliquer_controle(int control, int mouse_button)
 {
-    Cliquer_bref(Centre_dans_fenetre(Zone_du_controle(control)), mouse_button);
+    Cliquer_bref(Centre_du_controle(control), mouse_button);
 }
 
 Point Case_de_couleur(int colour)

@@ -54,6 +54,7 @@ std::string Titre_de_la_fenetre();
 std::string Texte_dans_fenetre(int x, int y, int length);
 // The screen position of a unit.
 Point Dans_fenetre(int x, int y);
+Point Centre_du_controle(int control);
 void Cliquer_controle(int control, int mouse_button = SDL_BUTTON_LEFT);
 // A cell of the palette grid.
 Point Case_de_couleur(int colour);

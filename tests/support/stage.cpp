@@ -270,6 +270,14 @@ SDL_Event Evenement_touche(u16 code)
     return event;
 }
 
+SDL_Event Evenement_touche_lachee(u16 code)
+{
+    SDL_Event event = Evenement_touche(code);
+    event.type = SDL_KEYUP;
+    event.key.keysym.unicode = 0;
+    return event;
+}
+
 SDL_Event Evenement_caractere(char character)
 {
     const auto code = static_cast<u8>(character);
@@ -333,6 +341,17 @@ void Glisser(const std::vector<Point>& screen_path, int button)
 void Presser(u16 code)
 {
     Envoyer({Evenement_touche(code)});
+}
+
+void Lacher(u16 code)
+{
+    Envoyer({Evenement_touche_lachee(code)});
+}
+
+void Frapper(u16 code)
+{
+    Envoyer({Evenement_touche(code)}, 0);
+    Lacher(code);
 }
 
 void Taper(const std::string& text)

@@ -40,6 +40,7 @@ void Patienter(int milliseconds);
 void Tenir(int milliseconds);
 
 SDL_Event Evenement_touche(u16 code);
+SDL_Event Evenement_touche_lachee(u16 code);
 SDL_Event Evenement_caractere(char character);
 SDL_Event Evenement_mouvement(Point screen);
 
@@ -55,8 +56,13 @@ void Cliquer_bref(Point screen, int button = SDL_BUTTON_LEFT);
 // Presses at the first point, moves through the others and releases at the last.
 void Glisser(const std::vector<Point>& screen_path, int button = SDL_BUTTON_LEFT);
 
-// A key code, such as 'u' or TOUCHE_SHIFT | SDLK_F2.
+// A key code, such as 'u' or TOUCHE_SHIFT | SDLK_F2. The key stays down, as far as the program
+// can tell, until it is let go.
 void Presser(u16 code);
+// Lets the key go: only its symbol counts, and the modifiers that are still held.
+void Lacher(u16 code);
+// Presses the key and lets it go so quickly that the program sees it down for one pass only.
+void Frapper(u16 code);
 void Taper(const std::string& text);
 // The SDL modifiers that are held from now on.
 void Tenir_modificateurs(SDLMod modifiers);

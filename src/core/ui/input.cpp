@@ -26,6 +26,22 @@ int INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
 
 u16 dropped_key = 0;
 
+// The key that holds a button down in the mouse's stead, without its modifiers, or 0. Its release
+// ends the click whichever modifier was let go first, and the keyboard's repeat while it is held
+// makes no new click.
+u16 click_key = 0;
+
+u16 Touche_sans_modificateurs(const SDL_keysym& key)
+{
+    return Conversion_Touche(key) & TOUCHE_SANS_MODIFICATEURS;
+}
+
+bool Lache_la_touche_du_clic(const SDL_Event& event)
+{
+    return event.type == SDL_KEYUP && click_key != 0 &&
+           Touche_sans_modificateurs(event.key.keysym) == click_key;
+}
+
 Point Position_en_attente()
 {
     return {INPUT_Nouveau_Mouse_X, INPUT_Nouveau_Mouse_Y};
@@ -46,7 +62,7 @@ void Teleporter_souris()
 }
 
 // What no reader of events may lose. Without the motion, a click made after a text entry would
-// land where the mouse was before it.
+// land where the mouse was before it; without the click key's release, its button would stay down.
 void Gere_Evenement_SDL(const SDL_Event& event)
 {
     switch (event.type) {
@@ -55,6 +71,12 @@ void Gere_Evenement_SDL(const SDL_Event& event)
         Resize_Hauteur = event.resize.h;
         break;
     case SDL_QUIT: Quit_demande = true; break;
+    case SDL_KEYUP:
+        if (Lache_la_touche_du_clic(event)) {
+            click_key = 0;
+            INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
+        }
+        break;
     case SDL_MOUSEMOTION:
         INPUT_Nouveau_Mouse_X = event.motion.x >> Mouse_Facteur_de_correction_X;
         INPUT_Nouveau_Mouse_Y = event.motion.y >> Mouse_Facteur_de_correction_Y;
@@ -69,7 +91,15 @@ void Avancer_souris(Point step)
         Teleporter_souris();
 }
 
-void Souris_au_clavier()
+void Cliquer_au_clavier(const SDL_keysym& key, int button)
+{
+    if (const u16 held = Touche_sans_modificateurs(key); held != click_key) {
+        click_key = held;
+        INPUT_Nouveau_Mouse_K = button;
+    }
+}
+
+void Souris_au_clavier(const SDL_keysym& key)
 {
     if (Touche == Config_Touche[SPECIAL_MOUSE_UP])
         Avancer_souris({0, -1});
@@ -80,9 +110,9 @@ void Souris_au_clavier()
     else if (Touche == Config_Touche[SPECIAL_MOUSE_RIGHT])
         Avancer_souris({1, 0});
     else if (Touche == Config_Touche[SPECIAL_CLICK_LEFT])
-        INPUT_Nouveau_Mouse_K = CLIC_GAUCHE;
+        Cliquer_au_clavier(key, CLIC_GAUCHE);
     else if (Touche == Config_Touche[SPECIAL_CLICK_RIGHT])
-        INPUT_Nouveau_Mouse_K = CLIC_DROIT;
+        Cliquer_au_clavier(key, CLIC_DROIT);
 }
 
 // What a button means while it is held. The wheel's notches come as a press and a release at once,
@@ -102,6 +132,11 @@ bool Relache_un_bouton(const SDL_Event& event)
     return event.type == SDL_MOUSEBUTTONUP && Clic_du_bouton(event.button.button) != CLIC_AUCUN;
 }
 
+bool Termine_le_clic(const SDL_Event& event)
+{
+    return Relache_un_bouton(event) || Lache_la_touche_du_clic(event);
+}
+
 void Traiter_evenement(const SDL_Event& event)
 {
     Gere_Evenement_SDL(event);
@@ -110,7 +145,7 @@ void Traiter_evenement(const SDL_Event& event)
         Touche = Conversion_Touche(event.key.keysym);
         Touche_ANSI = Conversion_ANSI(event.key.keysym);
         if (Touche != 0)
-            Souris_au_clavier();
+            Souris_au_clavier(event.key.keysym);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (const int held = Clic_du_bouton(event.button.button); held != CLIC_AUCUN)
@@ -157,8 +192,9 @@ void Vider_la_file(u32 event_mask)
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, event_mask) > 0) {
+        const bool ends = Termine_le_clic(event);
         Gere_Evenement_SDL(event);
-        if (Relache_un_bouton(event))
+        if (ends)
             break;
     }
     Mouse_K = INPUT_Nouveau_Mouse_K = CLIC_AUCUN;

@@ -14,8 +14,8 @@ u16 Touche_du_trace();
 // How long Mouse_K has kept its value, in ms.
 u32 Duree_du_clic();
 
-// Drops the queued events up to a button release, and from then on counts the buttons as released.
-// It does not wait.
+// Drops the queued events up to the release of a button, or of the key that pressed it, and from
+// then on counts the buttons as released. It does not wait.
 void Attendre_fin_de_click();
 
 // For a held button that paces itself: waits this many steps of 10 ms, then skips to where the

@@ -265,6 +265,22 @@ TEST_F(FileSelector, NothingIsDeletedOrConfirmedWhileTheNameAndTheBarDisagree)
     EXPECT_EQ(Nom_affiche(), "apple.pkm");
 }
 
+TEST_F(FileSelector, ATapOfTheClickKeyOnTheFormatArrowPressesNothingAfterIt)
+{
+    Principal_Nom_fichier = "apple.pkm";
+    Principal_Format = FORMAT_PKM;
+    Presser(SAUVER_SOUS);
+    Deplacer_souris(Dans_fenetre(17, 76));
+    Frapper(SDLK_SPACE);
+    Tenir(1500);
+    EXPECT_EQ(Principal_Format, FORMAT_PKM + 1);
+
+    Deplacer_souris(Centre_du_controle(SELECTEUR_VALIDER));
+    Tenir(500);
+    EXPECT_EQ(Titre_de_la_fenetre(), "Save picture");
+    EXPECT_EQ(Lire_fichier("apple.pkm"), Petit_PKM(40));
+}
+
 TEST_F(FileSelector, CancelTakesBackTheComment)
 {
     Presser(SAUVER_SOUS);
