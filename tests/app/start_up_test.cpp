@@ -32,6 +32,18 @@ protected:
         EXPECT_EQ(result.Statut, status);
         EXPECT_THAT(result.Sortie, HasSubstr(message));
     }
+
+    // On the stage, where the program runs in the test's process, the step that meets a fatal
+    // error must fail at once rather than wait for the program, and leave the program's report.
+    void Attendre_l_arret_sur_scene(const std::function<void()>& step, int status,
+                                    const std::string& message)
+    {
+        testing::internal::CaptureStdout();
+        EXPECT_THAT(step, testing::ThrowsMessage<Arret_fatal>(
+                              HasSubstr("status " + std::to_string(status))));
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr(message));
+        EXPECT_EQ(Statut_de_sortie(), status);
+    }
 };
 
 TEST_F(StartUp, CommandLinesThatEndTheProgram)
@@ -67,6 +79,20 @@ TEST_F(StartUp, BadFilesEndItWithTheirMessages)
     Attendre_l_echec(2, "File PIMB.DAT is corrupt!");
     std::filesystem::remove(program_folder / "pimb.dat");
     Attendre_l_echec(1, "File PIMB.DAT is missing!");
+}
+
+TEST_F(StartUp, OnTheStageABadFileFailsTheTestAtOnceWithItsMessage)
+{
+    Ecrire_texte(program_folder / "pimb.ini", "[MOUSE]\nX_sensitivity = 0\n");
+    Attendre_l_arret_sur_scene([this] { Demarrer(); }, 12, "It contains bad values at line 2.");
+}
+
+// Here the program has waited for the user first.
+TEST_F(StartUp, OnTheStageASettingsFileThatCannotBeRewrittenFailsTheTestAtOnce)
+{
+    Demarrer();
+    std::filesystem::permissions(program_folder / "pimb.ini", std::filesystem::perms(0444));
+    Attendre_l_arret_sur_scene([] { Presser('q'); }, 13, "Cannot rewrite file PIMB.INI!");
 }
 
 TEST_F(StartUp, WithoutADisplayItGivesTheReason)

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -23,6 +25,7 @@ std::condition_variable baton_passed;
 bool program_has_turn = false;
 bool stop_requested = false;
 std::optional<int> exit_status;
+bool stopped_in_exit = false;
 std::function<void()> after_each_step;
 
 std::deque<SDL_Event> queue;
@@ -63,6 +66,14 @@ void Laisser_tourner(int idle)
     idle_polls_left = idle;
     Donner_la_main(true);
     Attendre_la_main(false);
+    if (stopped_in_exit) {
+        // Its thread stays in exit for good: joined, it would hang the test, and left joinable, it
+        // would end the process when the thread object is destroyed.
+        program_thread.detach();
+        queue.clear();
+        throw Arret_fatal("the program stopped on a fatal error, with status " +
+                          std::to_string(*exit_status));
+    }
     if (!exit_status && after_each_step)
         after_each_step();
 }
@@ -110,6 +121,25 @@ const u8* Ligne_de_surface(const SDL_Surface* surface, int y)
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the linker chooses these names.
 extern "C" {
+
+[[noreturn]] void __real_exit(int status);
+
+// The real exit, in the program's thread, runs the static destructors while the test waits for the
+// baton, and destroying the condition variable that it waits on blocks for good. So the program's
+// thread hands the status over instead, and stays here, since exit never returns.
+[[noreturn]] void __wrap_exit(int status)
+{
+    if (std::this_thread::get_id() != program_thread.get_id())
+        __real_exit(status);
+    // The message must show even when the test's process ends without flushing, as a death test's
+    // child does.
+    std::fflush(nullptr);
+    exit_status = status;
+    stopped_in_exit = true;
+    Donner_la_main(false);
+    for (;;)
+        pause();
+}
 
 SDL_Surface* __real_SDL_SetVideoMode(int width, int height, int depth, Uint32 flags);
 
@@ -200,6 +230,7 @@ void Lancer_programme(std::function<int()> program, std::function<void()> check)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     exit_status.reset();
+    stopped_in_exit = false;
     stop_requested = false;
     after_each_step = std::move(check);
     program_thread = std::thread([program = std::move(program)] {

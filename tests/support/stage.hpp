@@ -4,6 +4,9 @@
 // time. It runs in a thread of its own, but never at the same time as the test: each function here
 // lets it go on until it has taken the event and waits for the next one. Between two calls the test
 // may therefore read and write the program's state freely.
+//
+// exit is wrapped too, since a fatal error ends the program through it. The function that let the
+// program run then throws Arret_fatal, so that the test fails at once.
 #pragma once
 
 #include "common/geometry.hpp"
@@ -12,11 +15,17 @@
 #include <SDL_events.h>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 // Empty polls that follow an event, as a hand leaves them.
 constexpr int PASSES_DE_REPOS = 2;
+
+// The program called exit; what it printed is on the standard output.
+struct Arret_fatal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Starts the program, and returns when it first waits for the user. `check` runs after each step.
 void Lancer_programme(std::function<int()> program, std::function<void()> check = {});
