@@ -58,6 +58,59 @@ TEST_F(Input, AClickKeyHoldsItsButtonUntilTheKeyIsLetGo)
     EXPECT_EQ(Operation_Taille_pile, 0);
 }
 
+TEST_F(Input, TheMouseAndTheClickKeysEachEndOnlyTheClickTheyBegan)
+{
+    // A tap of the key in the mouse's drag, and a click of the mouse in the key's hold.
+    Deplacer_souris({100, 20});
+    Enfoncer();
+    Deplacer_souris({200, 20});
+    Frapper(SDLK_SPACE);
+    Deplacer_souris({300, 20});
+    Relacher();
+    Deplacer_souris({100, 30});
+    Presser(SDLK_SPACE);
+    Deplacer_souris({200, 30});
+    Enfoncer();
+    Relacher();
+    Deplacer_souris({300, 30});
+    Lacher(SDLK_SPACE);
+    Deplacer_souris({320, 30});
+    for (const int y : {20, 30})
+        EXPECT_EQ(Dessin_de({99, y, 203, 1}), Dessin{'.' + std::string(201, '#') + '.'}) << y;
+
+    // The other button takes the click from the mouse, and the key's release ends it.
+    Deplacer_souris({100, 40});
+    Enfoncer();
+    Presser(TOUCHE_SHIFT | SDLK_SPACE);
+    EXPECT_EQ(Mouse_K, CLIC_DROIT);
+    Lacher(SDLK_SPACE);
+    EXPECT_EQ(Mouse_K, CLIC_AUCUN);
+    Relacher();
+
+    // With the mouse alone, the release of either button ends the click.
+    Enfoncer(SDL_BUTTON_LEFT);
+    Enfoncer(SDL_BUTTON_RIGHT);
+    Envoyer({Evenement_bouton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)});
+    EXPECT_EQ(Mouse_K, CLIC_AUCUN);
+}
+
+TEST_F(Input, AKeysClickEndsWhenTheWindowLosesTheKeyboard)
+{
+    Deplacer_souris({10, 20});
+    Presser(SDLK_SPACE);
+    Deplacer_souris({20, 20});
+    Perdre_le_clavier();
+    Deplacer_souris({40, 20});
+    EXPECT_EQ(Dessin_de({10, 20, 31, 1}), Dessin{std::string(11, '#') + std::string(20, '.')});
+
+    // Space's release went elsewhere, and its next press is a new click.
+    Frapper(SDLK_SPACE);
+    EXPECT_EQ(Dessin_de({40, 20, 1, 1}), Dessin{"#"});
+    Presser('u');
+    Presser('u');
+    EXPECT_EQ(Compter_pixels(Fore_color), 0);
+}
+
 TEST_F(Input, AStrokeStaysInTheViewWhereItBegan)
 {
     Allumer_la_loupe();

@@ -105,13 +105,6 @@ SDL_Event Evenement(u8 type)
     return event;
 }
 
-SDL_Event Evenement_bouton(u8 type, int button)
-{
-    SDL_Event event = Evenement(type);
-    event.button.button = button;
-    return event;
-}
-
 const u8* Ligne_de_surface(const SDL_Surface* surface, int y)
 {
     return static_cast<const u8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
@@ -301,6 +294,13 @@ SDL_Event Evenement_touche(u16 code)
     return event;
 }
 
+SDL_Event Evenement_bouton(u8 type, int button)
+{
+    SDL_Event event = Evenement(type);
+    event.button.button = button;
+    return event;
+}
+
 SDL_Event Evenement_touche_lachee(u16 code)
 {
     SDL_Event event = Evenement_touche(code);
@@ -401,6 +401,14 @@ void Redimensionner(int width, int height)
     SDL_Event event = Evenement(SDL_VIDEORESIZE);
     event.resize.w = width;
     event.resize.h = height;
+    Envoyer({event});
+}
+
+void Perdre_le_clavier()
+{
+    SDL_Event event = Evenement(SDL_ACTIVEEVENT);
+    event.active.gain = 0;
+    event.active.state = SDL_APPINPUTFOCUS;
     Envoyer({event});
 }
 

@@ -52,6 +52,8 @@ SDL_Event Evenement_touche(u16 code);
 SDL_Event Evenement_touche_lachee(u16 code);
 SDL_Event Evenement_caractere(char character);
 SDL_Event Evenement_mouvement(Point screen);
+// SDL_MOUSEBUTTONDOWN or SDL_MOUSEBUTTONUP.
+SDL_Event Evenement_bouton(u8 type, int button);
 
 void Deplacer_souris(Point screen);
 void Enfoncer(int button = SDL_BUTTON_LEFT, int idle = PASSES_DE_REPOS);
@@ -75,6 +77,9 @@ void Frapper(u16 code);
 void Taper(const std::string& text);
 // The SDL modifiers that are held from now on.
 void Tenir_modificateurs(SDLMod modifiers);
+
+// The window loses the keyboard to another: the releases of the keys held now go there.
+void Perdre_le_clavier();
 
 void Redimensionner(int width, int height);
 void Demander_fermeture();

@@ -14,8 +14,10 @@
 #include "core/view/view_geometry.hpp"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,20 +28,48 @@ int INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
 
 u16 dropped_key = 0;
 
-// The key that holds a button down in the mouse's stead, without its modifiers, or 0. Its release
-// ends the click whichever modifier was let go first, and the keyboard's repeat while it is held
-// makes no new click.
+// The key that holds the button down in the mouse's stead, without its modifiers, or 0 while the
+// mouse holds it. Each source ends only the click it began: a tap of a click key in a mouse drag
+// ends nothing, and nor does a mouse click in a key's hold. Its release ends the click whichever
+// modifier was let go first.
 u16 click_key = 0;
+
+// The click keys that are down, without their modifiers. Their keyboard repeat is no input: it
+// makes no new click, and types nothing in a field that the key opened.
+std::vector<u16> held_keys;
 
 u16 Touche_sans_modificateurs(const SDL_keysym& key)
 {
     return Conversion_Touche(key) & TOUCHE_SANS_MODIFICATEURS;
 }
 
+bool Est_tenue(u16 key)
+{
+    return std::find(held_keys.begin(), held_keys.end(), key) != held_keys.end();
+}
+
+bool Repete_une_touche_du_clic(const SDL_Event& event)
+{
+    return event.type == SDL_KEYDOWN && Est_tenue(Touche_sans_modificateurs(event.key.keysym));
+}
+
 bool Lache_la_touche_du_clic(const SDL_Event& event)
 {
     return event.type == SDL_KEYUP && click_key != 0 &&
            Touche_sans_modificateurs(event.key.keysym) == click_key;
+}
+
+bool Perd_le_clavier(const SDL_Event& event)
+{
+    return event.type == SDL_ACTIVEEVENT && event.active.gain == 0 &&
+           (event.active.state & SDL_APPINPUTFOCUS) != 0;
+}
+
+void Finir_le_clic_de_la_touche()
+{
+    if (click_key != 0)
+        INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
+    click_key = 0;
 }
 
 Point Position_en_attente()
@@ -63,6 +93,8 @@ void Teleporter_souris()
 
 // What no reader of events may lose. Without the motion, a click made after a text entry would
 // land where the mouse was before it; without the click key's release, its button would stay down.
+// A key's release goes to the window that has the keyboard, so a click key held when the window
+// loses it ends its click then.
 void Gere_Evenement_SDL(const SDL_Event& event)
 {
     switch (event.type) {
@@ -72,9 +104,14 @@ void Gere_Evenement_SDL(const SDL_Event& event)
         break;
     case SDL_QUIT: Quit_demande = true; break;
     case SDL_KEYUP:
-        if (Lache_la_touche_du_clic(event)) {
-            click_key = 0;
-            INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
+        if (Lache_la_touche_du_clic(event))
+            Finir_le_clic_de_la_touche();
+        std::erase(held_keys, Touche_sans_modificateurs(event.key.keysym));
+        break;
+    case SDL_ACTIVEEVENT:
+        if (Perd_le_clavier(event)) {
+            Finir_le_clic_de_la_touche();
+            held_keys.clear();
         }
         break;
     case SDL_MOUSEMOTION:
@@ -91,12 +128,24 @@ void Avancer_souris(Point step)
         Teleporter_souris();
 }
 
+// A press of the button that the mouse holds adds nothing; one of the other button takes the
+// click from the mouse, as the mouse's own press takes it from a key.
 void Cliquer_au_clavier(const SDL_keysym& key, int button)
 {
-    if (const u16 held = Touche_sans_modificateurs(key); held != click_key) {
-        click_key = held;
-        INPUT_Nouveau_Mouse_K = button;
-    }
+    const u16 pressed = Touche_sans_modificateurs(key);
+    held_keys.push_back(pressed);
+    if (INPUT_Nouveau_Mouse_K == button && click_key == 0)
+        return;
+    click_key = pressed;
+    INPUT_Nouveau_Mouse_K = button;
+}
+
+void Cliquer_a_la_souris(int button)
+{
+    if (INPUT_Nouveau_Mouse_K == button && click_key != 0)
+        return;
+    click_key = 0;
+    INPUT_Nouveau_Mouse_K = button;
 }
 
 void Souris_au_clavier(const SDL_keysym& key)
@@ -132,13 +181,19 @@ bool Relache_un_bouton(const SDL_Event& event)
     return event.type == SDL_MOUSEBUTTONUP && Clic_du_bouton(event.button.button) != CLIC_AUCUN;
 }
 
+// The mouse's release ends the click only while the mouse holds it.
 bool Termine_le_clic(const SDL_Event& event)
 {
-    return Relache_un_bouton(event) || Lache_la_touche_du_clic(event);
+    if (click_key != 0)
+        return Lache_la_touche_du_clic(event) || Perd_le_clavier(event);
+    return Relache_un_bouton(event);
 }
 
 void Traiter_evenement(const SDL_Event& event)
 {
+    if (Repete_une_touche_du_clic(event))
+        return;
+    const bool ends = Termine_le_clic(event);
     Gere_Evenement_SDL(event);
     switch (event.type) {
     case SDL_KEYDOWN:
@@ -149,10 +204,10 @@ void Traiter_evenement(const SDL_Event& event)
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (const int held = Clic_du_bouton(event.button.button); held != CLIC_AUCUN)
-            INPUT_Nouveau_Mouse_K = held;
+            Cliquer_a_la_souris(held);
         break;
     case SDL_MOUSEBUTTONUP:
-        if (Relache_un_bouton(event))
+        if (ends)
             INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
         break;
     default: break;
@@ -198,6 +253,7 @@ void Vider_la_file(u32 event_mask)
             break;
     }
     Mouse_K = INPUT_Nouveau_Mouse_K = CLIC_AUCUN;
+    click_key = 0;
 }
 
 } // namespace
@@ -252,6 +308,8 @@ u16 Get_key()
     Vider_la_file(SDL_ALLEVENTS & ~SDL_KEYDOWNMASK);
     SDL_Event event;
     while (SDL_WaitEvent(&event) != 0) {
+        if (Repete_une_touche_du_clic(event))
+            continue;
         if (event.type == SDL_KEYDOWN)
             return Conversion_ANSI(event.key.keysym);
         Gere_Evenement_SDL(event);

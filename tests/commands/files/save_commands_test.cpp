@@ -59,6 +59,21 @@ TEST_F(SaveCommands, TheLongestNameIsRetypedAfterBackspaceLikeAnyOther)
     EXPECT_EQ(work_folder.Contenu(), Noms{"leaf.pkm"});
 }
 
+TEST_F(SaveCommands, TheClickKeyThatOpensTheNameTypesNothingWhileItIsHeld)
+{
+    Principal_Nom_fichier = "leaf";
+    Presser(SAUVER_SOUS);
+    Deplacer_souris(Centre_du_controle(SELECTEUR_NOM));
+    Presser(SDLK_SPACE);
+    ASSERT_TRUE(Attend_une_touche());
+    Envoyer(std::vector<SDL_Event>(8, Evenement_touche(SDLK_SPACE)));
+    Presser('s');
+    Lacher(SDLK_SPACE);
+    Presser(SDLK_SPACE);
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(work_folder.Contenu(), Noms{"leafs .pkm"}) << "once let go, it types";
+}
+
 TEST_F(SaveCommands, AnOldFileIsReplacedOnlyAfterAYesAndMayLeaveABackup)
 {
     Ecrire_texte("a.pkm", "old");
