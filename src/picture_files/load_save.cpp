@@ -127,6 +127,11 @@ Image_a_sauver Pixels_de(Objet_du_fichier object)
     return {Principal_Ecran, Principal_Largeur_image, Principal_Hauteur_image};
 }
 
+bool Garde_toute_l_image(const Fiche_format& format)
+{
+    return !format.Format_Garde_tout || format.Format_Garde_tout(Pixels_de(L_IMAGE));
+}
+
 } // namespace
 
 std::string Nom_fichier_complet()
@@ -184,5 +189,5 @@ void Sauver_image(Objet_du_fichier object)
     if (!saved)
         Erreur_fonction(ERREUR_NON_FATALE);
     else if (object == L_IMAGE && format.Format_Backup_done)
-        Principal_Image_modifiee = false;
+        Principal_Image_modifiee = !Garde_toute_l_image(format);
 }
