@@ -132,9 +132,9 @@ Image_a_sauver Pixels_de(Objet_du_fichier object)
     return {Principal_Ecran, Principal_Largeur_image, Principal_Hauteur_image};
 }
 
-bool Garde_toute_l_image(const Fiche_format& format)
+bool Coupe_l_image(const Fiche_format& format)
 {
-    return !format.Format_Garde_tout || format.Format_Garde_tout(Pixels_de(L_IMAGE));
+    return format.Format_Garde_tout && !format.Format_Garde_tout(Pixels_de(L_IMAGE));
 }
 
 } // namespace
@@ -193,6 +193,8 @@ void Sauver_image(Objet_du_fichier object)
     Erreur_fichier = saved ? FICHIER_OK : FICHIER_ECHEC;
     if (!saved)
         Erreur_fonction(ERREUR_NON_FATALE);
+    else if (object == L_IMAGE && Coupe_l_image(format))
+        Principal_Image_modifiee = true; // the picture's file no longer holds all of it
     else if (object == L_IMAGE && format.Format_Backup_done)
-        Principal_Image_modifiee = !Garde_toute_l_image(format);
+        Principal_Image_modifiee = false;
 }

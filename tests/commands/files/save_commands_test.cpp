@@ -125,24 +125,9 @@ TEST_F(SaveCommands, TheLetterOfAnScxNameIsChosenBeforeLookingForAnOldFile)
     EXPECT_EQ(Titre_de_la_fenetre(), "Confirmation");
 }
 
-TEST_F(SaveCommands, SavingThePaletteNeitherRenamesThePictureNorSetsTheNextSavesFormat)
-{
-    Peindre_une_image();
-    const auto before = Etat_de_l_image();
-    Presser(SAUVER_SOUS);
-    Filtrer(FORMAT_PAL);
-    Remplir_champ(SELECTEUR_NOM, "colours");
-    EXPECT_EQ(work_folder.Contenu(), Noms{"colours.pal"});
-    EXPECT_TRUE(before == Etat_de_l_image());
-
-    Presser(SAUVER_SOUS);
-    Presser(SDLK_RETURN);
-    EXPECT_TRUE(Lire_texte("NO_NAME.PKM").starts_with("PKM"));
-}
-
-// They hold the top left 320 x 200 pixels in 16 colours. Beyond that the file is no copy of the
-// picture, so quitting or loading over it must still ask.
-TEST_F(SaveCommands, APictureThatAnAtariFileCutsStaysUnsaved)
+// A PI1 or PC1 file holds the top left 320 x 200 pixels in colours 0 to 15. Beyond that it is no
+// copy of the picture, so quitting or loading over it must still ask.
+TEST_F(SaveCommands, APictureThatAPi1OrPc1FileCutsStaysUnsaved)
 {
     struct Case {
         int format;
@@ -152,10 +137,10 @@ TEST_F(SaveCommands, APictureThatAnAtariFileCutsStaysUnsaved)
         bool saved;
     };
     const Case cases[] = {
-        {FORMAT_PI1, 400, 300, 15, false}, {FORMAT_PI1, 320, 201, 15, false},
-        {FORMAT_PI1, 320, 200, 16, false}, {FORMAT_PI1, 320, 200, 15, true},
         {FORMAT_PC1, 321, 200, 15, false}, {FORMAT_PC1, 320, 200, 255, false},
-        {FORMAT_PC1, 100, 50, 15, true},
+        {FORMAT_PC1, 100, 50, 15, true},   {FORMAT_PI1, 400, 300, 15, false},
+        {FORMAT_PI1, 320, 201, 15, false}, {FORMAT_PI1, 320, 200, 16, false},
+        {FORMAT_PI1, 320, 200, 15, true},
     };
     int name = 0;
     for (const Case& test : cases) {
@@ -174,9 +159,24 @@ TEST_F(SaveCommands, APictureThatAnAtariFileCutsStaysUnsaved)
             Presser(SDLK_ESCAPE);
         }
     }
-    EXPECT_EQ(Principal_Nom_fichier, std::to_string(name) + ".pc1");
+    EXPECT_EQ(Principal_Nom_fichier, std::to_string(name) + ".pi1");
     Presser('q');
     EXPECT_EQ(Statut_de_sortie(), 0);
+}
+
+TEST_F(SaveCommands, SavingThePaletteNeitherRenamesThePictureNorSetsTheNextSavesFormat)
+{
+    Peindre_une_image();
+    const auto before = Etat_de_l_image();
+    Presser(SAUVER_SOUS);
+    Filtrer(FORMAT_PAL);
+    Remplir_champ(SELECTEUR_NOM, "colours");
+    EXPECT_EQ(work_folder.Contenu(), Noms{"colours.pal"});
+    EXPECT_TRUE(before == Etat_de_l_image());
+
+    Presser(SAUVER_SOUS);
+    Presser(SDLK_RETURN);
+    EXPECT_TRUE(Lire_texte("NO_NAME.PKM").starts_with("PKM"));
 }
 
 } // namespace
