@@ -27,6 +27,11 @@ protected:
         Ecrire_fichier(work_folder / "grey.pal", Octets(768, GRIS.Rouge));
         // Ten palettes of 16 colours, each (0, 20, 20).
         Ecrire_fichier(work_folder / "teal.kcf", Octets(320, 5));
+        // A whole palette of 24-bit colours announced, and a tenth of it there.
+        Octets cut_palette = {'K', 'i', 'S', 'S', 0x10, 24, 0, 0, 0, 1, 1, 0};
+        cut_palette.resize(32);
+        cut_palette.insert(cut_palette.end(), 76, 9);
+        Ecrire_fichier(work_folder / "cut.kcf", cut_palette);
         Ecrire_texte(work_folder / "notes.txt", "no picture");
     }
 };
@@ -62,7 +67,7 @@ TEST_F(LoadCommands, AFailedLoadHasNoEffect)
     };
     const auto before = state();
     for (const u16 command : {CHARGER, CHARGER_BROSSE}) {
-        for (const std::string name : {"notes.txt", "missing.pkm", "huge.pkm"}) {
+        for (const std::string name : {"notes.txt", "missing.pkm", "huge.pkm", "cut.kcf"}) {
             Choisir_le_fichier(command, name);
             Presser('y');
             if (name == "huge.pkm") {
