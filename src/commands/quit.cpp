@@ -41,7 +41,8 @@ bool Bouton_Quitter_Routine_locale()
     const int answer = Poser_la_question();
     if (answer == SAUVER)
         Sauver_avant_de_quitter();
-    // A save in a palette format succeeds too, but leaves the pixels unsaved.
+    // A save in a palette format, or in one that cuts the picture, succeeds too but leaves it
+    // unsaved.
     return answer == ABANDONNER || !Principal_Image_modifiee;
 }
 

@@ -131,9 +131,10 @@ void Nouveau_nombre_de_backups(int undo_pages)
     Download_infos_backup();
 }
 
-void Backup()
+void Backup(bool upload)
 {
-    Upload_infos_page_principal();
+    if (upload)
+        Upload_infos_page_principal();
     const S_Page page =
         Page_d_apres(Champs_principal(), Principal_Largeur_image, Principal_Hauteur_image);
     // A stroke cannot be refused: when memory really runs out, the oldest history pays for it.

@@ -25,7 +25,8 @@ bool Initialiser_les_listes_de_backups_en_debut_de_programme(int slots, int widt
 void Nouveau_nombre_de_backups(int undo_pages);
 
 // Call before changing the picture: its present state becomes the page behind the current one.
-void Backup();
+// Unless `upload`, that page keeps the palette and the name that were last stored in it.
+void Backup(bool upload = true);
 
 // Puts a blank page of this size in front. Unless `upload`, the old page keeps the palette and the
 // name that were last stored in it. False, with nothing changed, when there is no room.

@@ -19,6 +19,8 @@ struct Fiche_format {
     bool (*Format_Save)(FILE*, const Image_a_sauver&);
     bool Format_Backup_done; // it holds the pixels, and not just a palette
     bool Format_Commentaire; // it holds the comment
+    // Whether the file keeps all of this picture; null when it always does.
+    bool (*Format_Garde_tout)(const Image_a_sauver&) = nullptr;
 };
 
 // The row of FORMAT_PKM to FORMAT_PAL.

@@ -100,8 +100,13 @@ void Livrer_l_image(int format)
         Download_infos_page_principal();
         return;
     }
+    const bool pixels = Fiche_du_format(format).Format_Backup_done;
+    // The page as the caller stored it, with the palette that this file replaced, is one undo
+    // away, as it is behind a loaded picture.
+    if (!pixels)
+        Backup(false);
     Principal_Format_fichier = format;
-    Principal_Image_modifiee = !Fiche_du_format(format).Format_Backup_done;
+    Principal_Image_modifiee = !pixels;
 }
 
 void Livrer_la_brosse()
@@ -125,6 +130,11 @@ Image_a_sauver Pixels_de(Objet_du_fichier object)
     if (object == LA_BROSSE)
         return {Brosse.data(), Brosse_Largeur, Brosse_Hauteur};
     return {Principal_Ecran, Principal_Largeur_image, Principal_Hauteur_image};
+}
+
+bool Coupe_l_image(const Fiche_format& format)
+{
+    return format.Format_Garde_tout && !format.Format_Garde_tout(Pixels_de(L_IMAGE));
 }
 
 } // namespace
@@ -183,6 +193,8 @@ void Sauver_image(Objet_du_fichier object)
     Erreur_fichier = saved ? FICHIER_OK : FICHIER_ECHEC;
     if (!saved)
         Erreur_fonction(ERREUR_NON_FATALE);
+    else if (object == L_IMAGE && Coupe_l_image(format))
+        Principal_Image_modifiee = true; // the picture's file no longer holds all of it
     else if (object == L_IMAGE && format.Format_Backup_done)
         Principal_Image_modifiee = false;
 }

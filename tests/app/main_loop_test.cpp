@@ -9,6 +9,7 @@
 #include "core/ui/toolbar.hpp"
 #include "core/ui/toolbar_display.hpp"
 #include "core/ui/toolbar_units.hpp"
+#include "core/view/view_geometry.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -29,6 +30,40 @@ TEST_F(MainLoop, TheStatusLineFollowsTheMouse)
     EXPECT_EQ(Ligne_d_etat(), "X: 123   Y:  45   (   0)");
     Presser('`');
     EXPECT_EQ(Ligne_d_etat(), "X: 123   Y:  45         ");
+}
+
+TEST_F(MainLoop, CoordinatesOfFiveDigitsShowWholeAndGoAsTheyCame)
+{
+    const auto pointer = [](Point picture) {
+        {
+            const Curseur_masque hidden;
+            Principal_Decalage_X = picture.X;
+            Principal_Decalage_Y = picture.Y;
+            Recadrer_les_vues();
+            Tout_reafficher();
+        }
+        Deplacer_souris(picture - Point{Principal_Decalage_X, Principal_Decalage_Y});
+    };
+    Nouvelle_image(10, COTE_MAX_IMAGE);
+    pointer({3, 32727});
+    EXPECT_EQ(Ligne_d_etat(), "X:   3   Y:32727        ");
+    Presser('`');
+    EXPECT_EQ(Ligne_d_etat(), "X:   3   Y:32727  (   0)");
+    pointer({3, 9990});
+    Deplacer_souris({3, 10});
+    EXPECT_EQ(Ligne_d_etat(), "X:   3   Y:10000  (   0)");
+    Deplacer_souris({3, 9});
+    EXPECT_EQ(Ligne_d_etat(), "X:   3   Y:9999   (   0)");
+    Presser('`');
+
+    Nouvelle_image(COTE_MAX_IMAGE, 10);
+    pointer({32727, 4});
+    EXPECT_EQ(Ligne_d_etat(), "X:32727  Y:   4         ");
+    pointer({9990, 4});
+    Deplacer_souris({10, 4});
+    EXPECT_EQ(Ligne_d_etat(), "X:10000  Y:   4         ");
+    Deplacer_souris({9, 4});
+    EXPECT_EQ(Ligne_d_etat(), "X:9999   Y:   4         ");
 }
 
 TEST_F(MainLoop, AnIdlePassSendsNothingToTheDisplay)

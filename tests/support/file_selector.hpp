@@ -43,10 +43,12 @@ inline void Choisir_le_fichier(u16 command, const std::string& name)
     Remplir_champ(SELECTEUR_NOM, name);
 }
 
-// Steps down the format scroller of the open selector.
+// Steps the format scroller of the open selector, down or up.
 inline void Filtrer(int format)
 {
     for (int step = Principal_Format; step < format; ++step)
         Cliquer_bref(Dans_fenetre(17, 76));
+    for (int step = Principal_Format; step > format; --step)
+        Cliquer_bref(Dans_fenetre(17, 59));
     ASSERT_EQ(Principal_Format, format);
 }

@@ -58,6 +58,13 @@ bool Operation_lit_les_couleurs()
     return Operation_en_cours == OP_PIPETTE || Operation_en_cours == OP_REMPLACER;
 }
 
+std::string Nombre_de_la_ligne_d_etat(u32 value)
+{
+    constexpr std::size_t CHIFFRES = 4;
+    return std::to_string(value).size() > CHIFFRES ? Num2str(value, CHIFFRES + 1)
+                                                   : Num2str(value, CHIFFRES) + ' ';
+}
+
 void Afficher_ligne_de_coordonnees()
 {
     Print_dans_menu(
@@ -76,8 +83,8 @@ void Print_coordonnees()
         Print_dans_menu(Num2str(Pipette_Couleur, 3), COLONNE_COULEUR);
         Afficher_echantillon_dans_menu(Pipette_Couleur, COLONNE_ECHANTILLON);
     }
-    Print_dans_menu(Num2str(Max(Pinceau_X, 0), 4), COLONNE_X);
-    Print_dans_menu(Num2str(Max(Pinceau_Y, 0), 4), COLONNE_Y);
+    Print_dans_menu(Nombre_de_la_ligne_d_etat(Max(Pinceau_X, 0)), COLONNE_X);
+    Print_dans_menu(Nombre_de_la_ligne_d_etat(Max(Pinceau_Y, 0)), COLONNE_Y);
 }
 
 void Print_nom_fichier()

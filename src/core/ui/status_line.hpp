@@ -24,6 +24,10 @@ std::string Composantes_de(u8 colour);
 // Whether the line has a field for the colour under the paintbrush.
 bool Operation_lit_les_couleurs();
 
+// A coordinate or a size, right-aligned in 4 characters. One of five digits takes the blank that
+// follows in every label.
+std::string Nombre_de_la_ligne_d_etat(u32 value);
+
 // The labels of the coordinates, then Print_coordonnees.
 void Afficher_ligne_de_coordonnees();
 

@@ -20,7 +20,7 @@ void Afficher_valeur(const std::string& value, int column)
 std::string Avec_signe(int offset)
 {
     const char sign = offset > 0 ? '+' : offset < 0 ? '-' : '\xB1';
-    return sign + Num2str(std::abs(offset), 4);
+    return sign + Nombre_de_la_ligne_d_etat(std::abs(offset));
 }
 
 } // namespace
@@ -40,13 +40,13 @@ void Aff_coords_rel_ou_abs(Point origin)
 void Afficher_dimensions(Point corner)
 {
     const Rectangle area = Rectangle_entre(corner, Position_pinceau());
-    Afficher_valeur(Num2str(area.Largeur, 4), 2);
-    Afficher_valeur(Num2str(area.Hauteur, 4), 11);
+    Afficher_valeur(Nombre_de_la_ligne_d_etat(area.Largeur), 2);
+    Afficher_valeur(Nombre_de_la_ligne_d_etat(area.Hauteur), 11);
 }
 
 void Afficher_rayon(Point centre)
 {
-    Afficher_valeur(Num2str(Distance(centre, Position_pinceau()), 4), 7);
+    Afficher_valeur(Nombre_de_la_ligne_d_etat(Distance(centre, Position_pinceau())), 7);
 }
 
 void Afficher_angle(int degrees)

@@ -9,6 +9,8 @@
 #include "picture_files/formats/packbits.hpp"
 #include "picture_files/sinks.hpp"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LARGEUR = 320;
@@ -170,4 +172,10 @@ bool Save_PC1(FILE* file, const Image_a_sauver& picture)
     write_bytes(file, std::array<u8, TAILLE_FIN_PC1>{}.data(), TAILLE_FIN_PC1);
     Eviter_la_taille_d_une_cellule(file);
     return true;
+}
+
+bool Tient_dans_l_ecran_Atari(const Image_a_sauver& picture)
+{
+    return picture.Largeur <= LARGEUR && picture.Hauteur <= HAUTEUR &&
+           std::ranges::all_of(picture.Tout(), [](u8 colour) { return colour < COULEURS; });
 }

@@ -13,3 +13,6 @@ bool Save_PI1(FILE* file, const Image_a_sauver& picture);
 bool Test_PC1(FILE* file);
 bool Load_PC1(FILE* file);
 bool Save_PC1(FILE* file, const Image_a_sauver& picture);
+
+// Whether both keep all of the picture: it is no larger than the screen and has colours 0 to 15.
+bool Tient_dans_l_ecran_Atari(const Image_a_sauver& picture);

@@ -25,6 +25,13 @@ protected:
         file[7] = file[9] = 0x70; // the high bytes of the width and the height
         Ecrire_fichier(work_folder / "huge.pkm", file);
         Ecrire_fichier(work_folder / "grey.pal", Octets(768, GRIS.Rouge));
+        // Ten palettes of 16 colours, each (0, 20, 20).
+        Ecrire_fichier(work_folder / "teal.kcf", Octets(320, 5));
+        // A whole palette of 24-bit colours announced, and a tenth of it there.
+        Octets cut_palette = {'K', 'i', 'S', 'S', 0x10, 24, 0, 0, 0, 1, 1, 0};
+        cut_palette.resize(32);
+        cut_palette.insert(cut_palette.end(), 76, 9);
+        Ecrire_fichier(work_folder / "cut.kcf", cut_palette);
         Ecrire_texte(work_folder / "notes.txt", "no picture");
     }
 };
@@ -60,7 +67,7 @@ TEST_F(LoadCommands, AFailedLoadHasNoEffect)
     };
     const auto before = state();
     for (const u16 command : {CHARGER, CHARGER_BROSSE}) {
-        for (const std::string name : {"notes.txt", "missing.pkm", "huge.pkm"}) {
+        for (const std::string name : {"notes.txt", "missing.pkm", "huge.pkm", "cut.kcf"}) {
             Choisir_le_fichier(command, name);
             Presser('y');
             if (name == "huge.pkm") {
@@ -88,6 +95,26 @@ TEST_F(LoadCommands, APaletteFileChangesTheColoursAndLeavesThePixelsUnsaved)
     EXPECT_EQ(Compter_pixels(15), 1);
     EXPECT_TRUE(Principal_Image_modifiee);
     EXPECT_EQ(Principal_Format_fichier, FORMAT_PKM);
+}
+
+TEST_F(LoadCommands, APaletteFileIsOneUndoAwayLikeAPicture)
+{
+    Demarrer();
+    Cliquer({1, 1});
+    const Fiche_palette palette = Principal_Palette;
+    for (const auto& [name, colour] : {std::pair("grey.pal", GRIS), {"teal.kcf", {0, 20, 20}}}) {
+        Choisir_le_fichier(CHARGER, name);
+        Presser('y');
+        ASSERT_EQ(Principal_Palette[0], colour);
+        Presser('u');
+        EXPECT_EQ(Principal_Palette, palette) << name;
+        EXPECT_EQ(Compter_pixels(15), 1);
+        Presser(TOUCHE_SHIFT | 'u');
+        EXPECT_EQ(Principal_Palette[0], colour) << name;
+        EXPECT_EQ(Compter_pixels(15), 1);
+        EXPECT_EQ(Principal_Nom_fichier, "NO_NAME.PKM");
+        Presser('u');
+    }
 }
 
 TEST_F(LoadCommands, ReloadingAsksThenShowsTheFileFromItsCorner)

@@ -140,6 +140,45 @@ TEST_F(SaveCommands, TheLetterOfAnScxNameIsChosenBeforeLookingForAnOldFile)
     EXPECT_EQ(Titre_de_la_fenetre(), "Confirmation");
 }
 
+// A PI1 or PC1 file holds the top left 320 x 200 pixels in colours 0 to 15. Beyond that it is no
+// copy of the picture, so quitting or loading over it must still ask.
+TEST_F(SaveCommands, APictureThatAPi1OrPc1FileCutsStaysUnsaved)
+{
+    struct Case {
+        int format;
+        int width;
+        int height;
+        u8 corner; // the colour of the bottom right pixel
+        bool saved;
+    };
+    const Case cases[] = {
+        {FORMAT_PC1, 321, 200, 15, false}, {FORMAT_PC1, 320, 200, 255, false},
+        {FORMAT_PC1, 100, 50, 15, true},   {FORMAT_PI1, 400, 300, 15, false},
+        {FORMAT_PI1, 320, 201, 15, false}, {FORMAT_PI1, 320, 200, 16, false},
+        {FORMAT_PI1, 320, 200, 15, true},
+    };
+    int name = 0;
+    for (const Case& test : cases) {
+        Nouvelle_image(test.width, test.height, [&](int x, int y) {
+            return x == test.width - 1 && y == test.height - 1 ? test.corner : 0;
+        });
+        Cliquer({1, 1});
+        Presser(SAUVER_SOUS);
+        Filtrer(test.format);
+        Remplir_champ(SELECTEUR_NOM, std::to_string(++name));
+        ASSERT_EQ(Fenetre, 0);
+        EXPECT_EQ(Principal_Image_modifiee, !test.saved) << name;
+        if (!test.saved) {
+            Presser('q');
+            ASSERT_EQ(Titre_de_la_fenetre(), "Quit ?") << name;
+            Presser(SDLK_ESCAPE);
+        }
+    }
+    EXPECT_EQ(Principal_Nom_fichier, std::to_string(name) + ".pi1");
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+}
+
 TEST_F(SaveCommands, SavingThePaletteNeitherRenamesThePictureNorSetsTheNextSavesFormat)
 {
     Peindre_une_image();
