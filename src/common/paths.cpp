@@ -46,6 +46,12 @@ bool Fichier_existe(const std::string& path)
     return stat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
+bool Meme_fichier(const std::string& path, const std::string& other)
+{
+    std::error_code missing;
+    return std::filesystem::equivalent(path, other, missing) && !missing;
+}
+
 bool Repertoire_existe(const std::string& path)
 {
     if (path == "..")
