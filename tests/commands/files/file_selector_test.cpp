@@ -102,6 +102,20 @@ TEST_F(FileSelector, TypingFindsAnEntryAndAMoveStartsTheSearchAgain)
     EXPECT_EQ(Nom_affiche(), "notes");
 }
 
+TEST_F(FileSelector, TheNameTypedCaseIncludedIsTheFileReplaced)
+{
+    Ecrire_texte("Case.gif", "upper");
+    Ecrire_texte("case.gif", "lower");
+    Principal_Format_fichier = FORMAT_GIF;
+    Presser(SAUVER_SOUS);
+    Taper("case.gif");
+    EXPECT_EQ(Nom_affiche(), "case.gif");
+    Presser(SDLK_RETURN);
+    Presser('y');
+    EXPECT_TRUE(Lire_texte("Case.gif") == "upper") << "Case.gif was replaced";
+    EXPECT_TRUE(Lire_texte("case.gif").starts_with("GIF"));
+}
+
 TEST_F(FileSelector, AKeptPositionIsBroughtInsideADirectoryThatHasShrunk)
 {
     for (int number = 10; number < 40; ++number)
