@@ -54,9 +54,6 @@ bool Meme_fichier(const std::string& path, const std::string& other)
 
 bool Repertoire_existe(const std::string& path)
 {
-    if (path == "..")
-        return true;
-    std::error_code error;
-    const std::filesystem::directory_iterator listing(path, error);
-    return !error;
+    struct stat status = {};
+    return path == ".." || (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
 }

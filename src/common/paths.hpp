@@ -27,5 +27,5 @@ bool Fichier_existe(const std::string& path);
 // Whether both paths lead to one existing file, by links or other names.
 bool Meme_fichier(const std::string& path, const std::string& other);
 
-// True for "..", and for whatever opens as a directory.
+// True for "..", and for a directory or a link to one, whether or not it may be read.
 bool Repertoire_existe(const std::string& path);
