@@ -46,11 +46,14 @@ bool Fichier_existe(const std::string& path)
     return stat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
+bool Meme_fichier(const std::string& path, const std::string& other)
+{
+    std::error_code missing;
+    return std::filesystem::equivalent(path, other, missing) && !missing;
+}
+
 bool Repertoire_existe(const std::string& path)
 {
-    if (path == "..")
-        return true;
-    std::error_code error;
-    const std::filesystem::directory_iterator listing(path, error);
-    return !error;
+    struct stat status = {};
+    return path == ".." || (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
 }

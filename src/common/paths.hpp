@@ -24,5 +24,8 @@ std::optional<std::string> Repertoire_de_travail();
 // False only when the system says that there is no such entry: in doubt, a file exists.
 bool Fichier_existe(const std::string& path);
 
-// True for "..", and for whatever opens as a directory.
+// Whether both paths lead to one existing file, by links or other names.
+bool Meme_fichier(const std::string& path, const std::string& other);
+
+// True for "..", and for a directory or a link to one, whether or not it may be read.
 bool Repertoire_existe(const std::string& path);

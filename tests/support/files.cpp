@@ -1,11 +1,15 @@
 #include "support/files.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -21,7 +25,41 @@ u64 Limiter_taille_des_fichiers(u64 bytes)
     return previous;
 }
 
+struct Interdiction {
+    std::string Dossier; // canonical
+    Dossier_interdit::Refus Refus;
+};
+std::optional<Interdiction> forbidden;
+
+bool Refuse(const char* path, Dossier_interdit::Refus call)
+{
+    std::error_code missing;
+    if (!forbidden || forbidden->Refus != call ||
+        fs::canonical(path, missing) != forbidden->Dossier || missing)
+        return false;
+    errno = EACCES;
+    return true;
+}
+
 } // namespace
+
+// NOLINTBEGIN(bugprone-reserved-identifier): the linker chooses these names.
+extern "C" {
+
+int __real_chdir(const char* path);
+DIR* __real_opendir(const char* path);
+
+int __wrap_chdir(const char* path)
+{
+    return Refuse(path, Dossier_interdit::ENTRER) ? -1 : __real_chdir(path);
+}
+
+DIR* __wrap_opendir(const char* path)
+{
+    return Refuse(path, Dossier_interdit::LISTER) ? nullptr : __real_opendir(path);
+}
+}
+// NOLINTEND(bugprone-reserved-identifier)
 
 Dossier_temporaire::Dossier_temporaire()
     : path(fs::canonical(fs::temp_directory_path()) / "pimbra-test-XXXXXX")
@@ -78,6 +116,16 @@ Disque_plein::Disque_plein(u64 bytes) : previous(Limiter_taille_des_fichiers(byt
 Disque_plein::~Disque_plein()
 {
     Limiter_taille_des_fichiers(previous);
+}
+
+Dossier_interdit::Dossier_interdit(const std::string& path, Refus refused)
+{
+    forbidden = {fs::canonical(path), refused};
+}
+
+Dossier_interdit::~Dossier_interdit()
+{
+    forbidden.reset();
 }
 
 Resultat_de_commande Lancer_commande(const std::string& command)

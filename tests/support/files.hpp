@@ -46,6 +46,18 @@ private:
     u64 previous;
 };
 
+// While it lives, the program's calls fail on this folder as they do for a user who lacks the right
+// to enter it (chdir) or to list it (opendir). std::filesystem, which makes these calls from
+// inside its own library, still reaches it.
+class Dossier_interdit {
+public:
+    enum Refus { ENTRER, LISTER };
+    Dossier_interdit(const std::string& path, Refus refused);
+    ~Dossier_interdit();
+    Dossier_interdit(const Dossier_interdit&) = delete;
+    Dossier_interdit& operator=(const Dossier_interdit&) = delete;
+};
+
 struct Resultat_de_commande {
     int Statut;
     std::string Sortie; // standard output and standard error together

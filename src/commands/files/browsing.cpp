@@ -5,8 +5,19 @@
 #include "core/state/file_selector.hpp"
 #include "picture_files/format_table.hpp"
 
+#include <dirent.h>
 #include <tuple>
 #include <unistd.h>
+
+namespace {
+
+bool Se_laisse_lister(const std::string& name)
+{
+    DIR* directory = opendir(name.c_str());
+    return directory != nullptr && closedir(directory) == 0;
+}
+
+} // namespace
 
 void Determiner_repertoire_courant()
 {
@@ -23,15 +34,18 @@ void Relire_liste_fichiers()
     Selectionner_l_element(Barre_du_fileselect().Selection());
 }
 
-void Entrer_dans_le_repertoire(const std::string& name)
+bool Entrer_dans_le_repertoire(const std::string& name)
 {
     const std::string way_back = name == REPERTOIRE_PARENT
                                      ? Extraire_nom_fichier(Principal_Repertoire_courant)
                                      : REPERTOIRE_PARENT;
-    std::ignore = chdir(name.c_str());
+    // One that may be entered but not read would pass for empty.
+    if (!Se_laisse_lister(name) || chdir(name.c_str()) != 0)
+        return false;
     Determiner_repertoire_courant();
     Relire_liste_fichiers();
     Placer_barre_de_selection_sur(way_back);
+    return true;
 }
 
 void Changer_de_filtre(int format)

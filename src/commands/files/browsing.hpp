@@ -10,9 +10,9 @@ void Determiner_repertoire_courant();
 // Reads and sorts the list through the filter, leaving the bar where it was as far as possible.
 void Relire_liste_fichiers();
 
-// Browses a directory of this one, with the bar on the way back. One that cannot be entered leaves
-// the browsed directory as it is.
-void Entrer_dans_le_repertoire(const std::string& name);
+// Browses a directory of this one, with the bar on the way back. Returns false, having changed
+// nothing, when the directory cannot be both entered and listed.
+[[nodiscard]] bool Entrer_dans_le_repertoire(const std::string& name);
 
 // Lists the directory through another filter. The name field keeps its text, which is what Load or
 // Save would take, and the bar goes to it when the new list shows it, else to the top.

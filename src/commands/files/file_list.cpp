@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <dirent.h>
+#include <functional>
 #include <memory>
+#include <numeric>
 #include <sys/stat.h>
 
 namespace {
@@ -47,12 +49,22 @@ void Ajouter_element_a_la_liste(const std::string& name, bool directory)
         Liste_du_fileselect.push_back({Nom_formate(name), name, directory});
 }
 
-// A whole name beats one that goes on.
-std::ptrdiff_t Ressemblance(std::string_view name, std::string_view text)
+// Compared first by the start that the name shares with the text in any case, a whole name
+// counting one more, then by the characters of that start that agree case included.
+struct Ressemblance {
+    std::ptrdiff_t En_toute_casse;
+    std::ptrdiff_t A_la_lettre;
+    auto operator<=>(const Ressemblance&) const = default;
+};
+
+Ressemblance Ressemblance_de(std::string_view name, std::string_view text)
 {
     const auto [in_name, in_text] =
         std::mismatch(name.begin(), name.end(), text.begin(), text.end(), Meme_lettre);
-    return in_name - name.begin() + (in_name == name.end() && in_text == text.end() ? 1 : 0);
+    const bool whole = in_name == name.end() && in_text == text.end();
+    const auto as_typed = std::inner_product(name.begin(), in_name, text.begin(), std::ptrdiff_t{0},
+                                             std::plus<>(), std::equal_to<>());
+    return {in_name - name.begin() + (whole ? 1 : 0), as_typed};
 }
 
 } // namespace
@@ -121,10 +133,10 @@ int Position_fichier_dans_liste(std::string_view name)
 const Element_fileselect* Nom_correspondant_le_mieux_a(std::string_view text)
 {
     const Element_fileselect* best = nullptr;
-    std::ptrdiff_t best_score = 0;
+    Ressemblance best_score = {};
     for (const Element_fileselect& entry : Liste_du_fileselect) {
         const int other_kind = entry.Est_repertoire ? RECHERCHE_FICHIERS : RECHERCHE_REPERTOIRES;
-        const std::ptrdiff_t score = Ressemblance(entry.Nom_complet, text);
+        const Ressemblance score = Ressemblance_de(entry.Nom_complet, text);
         if (Config.Recherche_rapide != other_kind && score > best_score) {
             best = &entry;
             best_score = score;

@@ -64,16 +64,20 @@ void Signaler_l_echec(Selecteur& selector)
     selector.Nouvelle_preview = true;
 }
 
+void Entrer(Selecteur& selector, const std::string& directory)
+{
+    if (Entrer_dans_le_repertoire(directory))
+        Montrer_la_nouvelle_liste(selector);
+    else
+        Signaler_l_echec(selector);
+}
+
 void Valider(Selecteur& selector)
 {
-    // The list also knows the directories that may not be read.
-    const bool listed_directory =
-        Le_nom_est_celui_de_la_barre() && Determiner_element_de_la_liste()->Est_repertoire;
-    selector.Fichier_choisi = !listed_directory && !Repertoire_existe(Principal_Nom_fichier);
-    if (selector.Fichier_choisi)
-        return;
-    Entrer_dans_le_repertoire(Principal_Nom_fichier);
-    Montrer_la_nouvelle_liste(selector);
+    // A directory that may not be opened must fail as one, and not be taken for a file.
+    selector.Fichier_choisi = !Repertoire_existe(Principal_Nom_fichier);
+    if (!selector.Fichier_choisi)
+        Entrer(selector, Principal_Nom_fichier);
 }
 
 void Supprimer(Selecteur& selector)
@@ -151,8 +155,7 @@ void Remonter(Selecteur& selector)
     selector.Recherche.clear();
     if (Principal_Repertoire_courant.size() <= LONGUEUR_D_UNE_RACINE)
         return;
-    Principal_Nom_fichier = REPERTOIRE_PARENT;
-    Valider(selector);
+    Entrer(selector, REPERTOIRE_PARENT);
 }
 
 void Rechercher(Selecteur& selector)

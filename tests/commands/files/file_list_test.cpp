@@ -79,9 +79,25 @@ TEST(FileList, TheQuickSearchPrefersTheLongestStartThenAWholeNameThenTheFirst)
     const std::tuple<int, const char*, const char*> cases[] = {
         {RECHERCHE_PARTOUT, "a", "abd"},    {RECHERCHE_PARTOUT, "AB", "ab"},
         {RECHERCHE_PARTOUT, "abcz", "ABC"}, {RECHERCHE_PARTOUT, "b", ""},
-        {RECHERCHE_FICHIERS, "a", "ABC"},   {RECHERCHE_REPERTOIRES, "abc", "abd"}};
+        {RECHERCHE_FICHIERS, "a", "ab"},    {RECHERCHE_REPERTOIRES, "abc", "abd"}};
     for (const auto& [kinds, text, wanted] : cases) {
         Config.Recherche_rapide = kinds;
+        const Element_fileselect* found = Nom_correspondant_le_mieux_a(text);
+        EXPECT_EQ(found ? found->Nom_complet : "", wanted) << text;
+    }
+}
+
+TEST(FileList, AmongEqualStartsTheQuickSearchPrefersTheCaseAsTyped)
+{
+    Liste_du_fileselect = {{"", "CASE.GIF", false},
+                           {"", "Case.gif", false},
+                           {"", "case.gif", false},
+                           {"", "cases", false}};
+    // The positions that agree case included need not follow one another.
+    const std::pair<const char*, const char*> cases[] = {
+        {"case.gif", "case.gif"}, {"Case.gif", "Case.gif"}, {"CASE.GIF", "CASE.GIF"},
+        {"cas", "case.gif"},      {"CAse", "Case.gif"},     {"CASEs", "cases"}};
+    for (const auto& [text, wanted] : cases) {
         const Element_fileselect* found = Nom_correspondant_le_mieux_a(text);
         EXPECT_EQ(found ? found->Nom_complet : "", wanted) << text;
     }

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <filesystem>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -100,6 +101,20 @@ TEST_F(FileSelector, TypingFindsAnEntryAndAMoveStartsTheSearchAgain)
     Presser(SDLK_UP);
     Taper("n");
     EXPECT_EQ(Nom_affiche(), "notes");
+}
+
+TEST_F(FileSelector, TheNameTypedCaseIncludedIsTheFileReplaced)
+{
+    Ecrire_texte("Case.gif", "upper");
+    Ecrire_texte("case.gif", "lower");
+    Principal_Format_fichier = FORMAT_GIF;
+    Presser(SAUVER_SOUS);
+    Taper("case.gif");
+    EXPECT_EQ(Nom_affiche(), "case.gif");
+    Presser(SDLK_RETURN);
+    Presser('y');
+    EXPECT_TRUE(Lire_texte("Case.gif") == "upper") << "Case.gif was replaced";
+    EXPECT_TRUE(Lire_texte("case.gif").starts_with("GIF"));
 }
 
 TEST_F(FileSelector, AKeptPositionIsBroughtInsideADirectoryThatHasShrunk)
@@ -221,6 +236,41 @@ TEST_F(FileSelector, TheInterfaceStaysReadableWhenAFailureFollowsAPreview)
     EXPECT_EQ(Principal_Repertoire_courant, work_folder.Chemin());
     const SDL_Color black = Ecran_SDL->format->palette->colors[CM_Noir];
     EXPECT_LT(black.r + black.g + black.b, 60);
+}
+
+TEST_F(FileSelector, AFolderThatCannotBeOpenedFlashesAndLeavesTheListAsItWas)
+{
+    const auto shown = [] {
+        std::string rows;
+        for (int row = 0; row < 10; ++row)
+            rows += Texte_dans_fenetre(9, 103 + 8 * row, 12);
+        return std::tuple(rows, Principal_Repertoire_courant, Principal_File_list_Position,
+                          Principal_File_list_Decalage, Nom_affiche());
+    };
+    Presser(CHARGER);
+    Presser(SDLK_DOWN);
+    // Entered by Return, by a click on the bar, and by Backspace on the way up.
+    const std::tuple<std::string, Dossier_interdit::Refus, u16> cases[] = {
+        {"art", Dossier_interdit::ENTRER, SDLK_RETURN},
+        {"art", Dossier_interdit::LISTER, 0},
+        {"..", Dossier_interdit::LISTER, SDLK_BACKSPACE}};
+    for (const auto& [folder, refused, key] : cases) {
+        SCOPED_TRACE(folder + " by key " + std::to_string(key));
+        const auto before = shown();
+        testing::internal::CaptureStdout();
+        {
+            const Dossier_interdit closed(work_folder / folder, refused);
+            if (key == 0)
+                Cliquer_ligne(Principal_File_list_Decalage);
+            else
+                Presser(key);
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("Code 0\n"));
+        EXPECT_TRUE(before == shown());
+        EXPECT_EQ(Titre_de_la_fenetre(), "Load picture");
+    }
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(Principal_Repertoire_courant, work_folder / "art");
 }
 
 TEST_F(FileSelector, DeletesAfterAYesThatGoesNoFurther)

@@ -52,6 +52,50 @@ TEST_F(SaveCommands, ABrushHasItsOwnFileAndLeavesThePictureUnsaved)
     EXPECT_EQ(Dessin_de({0, 0, 2, 3}), (Dessin{"34", "56", "78"}));
 }
 
+TEST_F(SaveCommands, WhatIsNotThePictureWrittenOverItsFileLeavesItToBeSaved)
+{
+    Peindre_une_image();
+    Remplacer_la_brosse({3, 4, 5, 6, 7, 8}, 2, 3);
+    fs::create_symlink("own.gif", "link.gif");
+    // With a backup the old file is gone by the time the new one is written.
+    const std::tuple<u16, int, const char*, bool> cases[] = {
+        {SAUVER_SOUS, FORMAT_PAL, "own.gif", false},
+        {SAUVER_SOUS, FORMAT_KCF, "own.gif", false},
+        {SAUVER_SOUS, FORMAT_PAL, "own.gif", true},
+        {SAUVER_SOUS, FORMAT_PAL, "link.gif", false},
+        {SAUVER_BROSSE, FORMAT_GIF, "own.gif", false}};
+    for (const auto& [command, format, name, backup] : cases) {
+        SCOPED_TRACE(std::string(name) + " in format " + std::to_string(format) +
+                     (backup ? " with a backup" : ""));
+        Config.Copie_BAK = backup;
+        ASSERT_EQ(Sauver_sous(work_folder / "own.gif", FORMAT_GIF), FICHIER_OK);
+        const Octets picture = Lire_fichier("own.gif");
+        Presser(command);
+        Filtrer(format);
+        Remplir_champ(SELECTEUR_NOM, name);
+        Presser('y');
+        EXPECT_NE(Lire_fichier("own.gif"), picture);
+        EXPECT_EQ(Principal_Nom_fichier, "own.gif");
+        Presser('q');
+        ASSERT_EQ(Titre_de_la_fenetre(), "Quit ?");
+        Presser(SDLK_ESCAPE);
+    }
+}
+
+TEST_F(SaveCommands, APaletteSavedOverAnotherFileLeavesThePictureSaved)
+{
+    Peindre_une_image();
+    ASSERT_EQ(Sauver_sous(work_folder / "own.gif", FORMAT_GIF), FICHIER_OK);
+    Ecrire_texte("colours.pal", "old");
+    Presser(SAUVER_SOUS);
+    Filtrer(FORMAT_PAL);
+    Remplir_champ(SELECTEUR_NOM, "colours.pal");
+    Presser('y');
+    EXPECT_EQ(Lire_fichier("colours.pal").size(), 3U * NB_COULEURS);
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+}
+
 TEST_F(SaveCommands, TheLongestNameIsRetypedAfterBackspaceLikeAnyOther)
 {
     Principal_Nom_fichier = std::string(251, 'n') + ".pkm";
