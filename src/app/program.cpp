@@ -114,6 +114,19 @@ void Afficher_le_premier_ecran()
     Afficher_curseur();
 }
 
+// Each file is written on its own, so that one that cannot be replaced costs the other nothing.
+void Sauver_les_reglages()
+{
+    const int cfg = Sauver_CFG();
+    const int ini = Sauver_INI(Config);
+    if (cfg != SUCCES && ini != SUCCES)
+        Rapporter_erreur(ini);
+    if (cfg != SUCCES)
+        Erreur_fonction(cfg);
+    if (ini != SUCCES)
+        Erreur_fonction(ini);
+}
+
 } // namespace
 
 int Executer_pimbra(const Arguments& arguments)
@@ -156,11 +169,7 @@ void Fermeture_du_programme()
 {
     if (chdir(Repertoire_initial.c_str()) != 0)
         Erreur_fonction(ERREUR_REPERTOIRE_DEPART);
-    if (Config.Sauvegarde_auto) {
-        if (const int cfg = Sauver_CFG(); cfg != SUCCES)
-            Erreur_fonction(cfg);
-        if (const int ini = Sauver_INI(Config); ini != SUCCES)
-            Erreur_fonction(ini);
-    }
+    if (Config.Sauvegarde_auto)
+        Sauver_les_reglages();
     SDL_Quit();
 }

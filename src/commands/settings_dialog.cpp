@@ -145,9 +145,12 @@ void Settings_Charger_config(Fiche_config& config)
         Erreur_fonction(ERREUR_NON_FATALE);
 }
 
+// Each file on its own, so that one that cannot be replaced costs the other nothing.
 void Settings_Sauver_config(const Fiche_config& config)
 {
-    if (Sauver_CFG() != SUCCES || Sauver_INI(config) != SUCCES)
+    const bool cfg = Sauver_CFG() == SUCCES;
+    const bool ini = Sauver_INI(config) == SUCCES;
+    if (!cfg || !ini)
         Erreur_fonction(ERREUR_NON_FATALE);
 }
 

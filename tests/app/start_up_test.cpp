@@ -1,3 +1,5 @@
+#include "common/cfg_layout.hpp"
+#include "common/hot_keys.hpp"
 #include "core/screen/video_modes.hpp"
 #include "core/state/config.hpp"
 #include "core/state/drawing_modes.hpp"
@@ -13,6 +15,26 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
+
+constexpr int SCROLL_LEFT = 2; // a record of ConfigTouche
+constexpr int BACKUP = 9;      // a control of the settings window
+
+// A pimb.cfg as vostel writes it when it finds none: the keys, the default ones but for one.
+Octets CFG_de_vostel(int record, u16 code)
+{
+    Octets file = {'C', 'F', 'G', 2, 0, 97, 0, CHUNK_TOUCHES};
+    const auto word = [&](u16 value) {
+        file.push_back(static_cast<u8>(value));
+        file.push_back(static_cast<u8>(value >> 8));
+    };
+    word(NB_TOUCHES * TAILLE_FICHE_TOUCHE_CFG);
+    for (int index = 0; index < NB_TOUCHES; ++index) {
+        word(ConfigTouche[index].Numero_commande);
+        word(index == record ? code : ConfigTouche[index].Code_touche);
+        word(RESERVE_FICHE_TOUCHE_CFG);
+    }
+    return file;
+}
 
 class StartUp : public Scenario_manuel {
 protected:
@@ -168,6 +190,46 @@ TEST_F(StartUp, TheSettingsAreWrittenAtExitEvenAfterADamagedFile)
     EXPECT_EQ(Statut_de_sortie(), 0);
     EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"), testing::ContainsRegex("= *800, *600"));
     EXPECT_GT(Lire_fichier(program_folder / "pimb.cfg").size(), 9000U);
+}
+
+// Each settings file is written on its own.
+class AnUnwritableCfg : public StartUp,
+                        public testing::WithParamInterface<void (*)(const std::string& path)> {};
+
+TEST_P(AnUnwritableCfg, IsReportedAtQuitAfterPimbIniIsSaved)
+{
+    GetParam()(program_folder / "pimb.cfg");
+    Demarrer();
+    const bool backup = Config.Copie_BAK;
+    Presser(TOUCHE_SHIFT | SDLK_F10);
+    Cliquer_controle(BACKUP);
+    Presser(SDLK_ESCAPE);
+    Attendre_l_arret_sur_scene([] { Presser('q'); }, 10, "Write error while saving settings!");
+    EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"),
+                testing::ContainsRegex(std::string("\nBackup *= *") + (backup ? "no" : "yes")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, AnUnwritableCfg,
+    testing::Values(
+        [](const std::string& path) {
+            Ecrire_fichier(path, CFG_de_vostel(SCROLL_LEFT, ConfigTouche[SCROLL_LEFT].Code_touche));
+            std::filesystem::permissions(path, std::filesystem::perms(0444));
+        },
+        [](const std::string& path) { std::filesystem::create_directory(path); },
+        [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }));
+
+TEST_F(StartUp, WhenNeitherFileCanBeWrittenBothAreReported)
+{
+    std::filesystem::create_directory(program_folder / "pimb.cfg");
+    Demarrer();
+    std::filesystem::permissions(program_folder / "pimb.ini", std::filesystem::perms(0444));
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(Presser('q'), Arret_fatal);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(output, HasSubstr("Cannot rewrite file PIMB.INI!"));
+    EXPECT_THAT(output, HasSubstr("Write error while saving settings!"));
+    EXPECT_EQ(Statut_de_sortie(), 10);
 }
 
 TEST_F(StartUp, WithoutAutoSaveNothingIsWritten)

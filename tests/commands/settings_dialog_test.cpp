@@ -5,6 +5,9 @@
 #include "drawing/pages.hpp"
 #include "support/scenario.hpp"
 
+#include <filesystem>
+#include <gmock/gmock.h>
+
 namespace {
 
 enum : int {
@@ -82,6 +85,16 @@ TEST_F(SettingsDialog, ReloadBringsBackWhatSaveWrote)
     Cliquer_controle(RECHARGER);
     Presser(SDLK_RETURN);
     EXPECT_EQ(Config.Nb_pages_undo, 42);
+}
+
+TEST_F(SettingsDialog, SaveWritesPimbIniWhenPimbCfgCannotBeWritten)
+{
+    std::filesystem::create_directory(program_folder / "pimb.cfg");
+    Cliquer_bouton(BOUTON_SETTINGS);
+    Remplir_champ(PAGES_UNDO, "42");
+    Cliquer_controle(SAUVER);
+    EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"),
+                testing::ContainsRegex("\nUndo_pages *= *42"));
 }
 
 } // namespace
