@@ -4,6 +4,9 @@
 #include "common/safe_replace.hpp"
 #include "core/screen/errors.hpp"
 #include "settings/cfg_chunks.hpp"
+#include "settings/shortcut_slots.hpp"
+
+#include <optional>
 
 namespace {
 
@@ -25,9 +28,8 @@ bool Ecrire_CFG(FILE* file)
     return written;
 }
 
-} // namespace
-
-int Charger_CFG(bool all)
+// Lays the chunks of the file over the current state: all of them, or those of one type.
+int Lire_CFG(std::optional<u8> only)
 {
     const Fichier file = Ouvrir_en_lecture(Resoudre_assign(FICHIER_CFG));
     if (!file)
@@ -43,15 +45,44 @@ int Charger_CFG(bool all)
     for (Fiche_chunk chunk; read_byte(file.get(), chunk.Numero);) {
         if (chunk.Numero >= NB_CHUNKS || !read_word_le(file.get(), chunk.Taille))
             return ERREUR_CFG_CORROMPU;
-        const bool wanted = all || chunk.Numero == CHUNK_MODES_VIDEO;
+        const bool wanted = !only || chunk.Numero == *only;
         if (!(wanted ? Lire_chunk(stream, chunk, version) : skip_bytes(file.get(), chunk.Taille)))
             return ERREUR_CFG_CORROMPU;
     }
     return SUCCES;
 }
 
+using Touches_CFG = std::array<u16, NB_TOUCHES>;
+
+Touches_CFG Touches_en_service()
+{
+    Touches_CFG keys{};
+    for (int record = 0; record < NB_TOUCHES; ++record)
+        keys[record] = Raccourci_de_la_touche(record);
+    return keys;
+}
+
+void Mettre_en_service(const Touches_CFG& keys)
+{
+    for (int record = 0; record < NB_TOUCHES; ++record)
+        Raccourci_de_la_touche(record) = keys[record];
+}
+
+} // namespace
+
+int Charger_CFG(bool all)
+{
+    return Lire_CFG(all ? std::nullopt : std::optional<u8>(CHUNK_MODES_VIDEO));
+}
+
 int Sauver_CFG()
 {
+    // Only vostel changes keys, and it may have saved while this program ran: the keys written are
+    // those that the file holds now, when they can be read. Those in use stay until the next start.
+    const Touches_CFG in_use = Touches_en_service();
+    if (Lire_CFG(CHUNK_TOUCHES) != SUCCES)
+        Mettre_en_service(in_use);
     const bool saved = Remplacer_fichier(Resoudre_assign(FICHIER_CFG), Ecrire_CFG);
+    Mettre_en_service(in_use);
     return saved ? SUCCES : ERREUR_SAUVEGARDE_CONFIG;
 }

@@ -8,5 +8,6 @@ void Config_par_defaut();
 // Returns SUCCES, ERREUR_CFG_ABSENT, ERREUR_CFG_CORROMPU or ERREUR_CFG_AUTRE_VERSION.
 int Charger_CFG(bool all);
 
-// Returns SUCCES or ERREUR_SAUVEGARDE_CONFIG.
+// Writes the keys that the file holds, which only vostel changes, and the rest from the current
+// state. Returns SUCCES or ERREUR_SAUVEGARDE_CONFIG.
 int Sauver_CFG();

@@ -1,11 +1,14 @@
 #include "common/cfg_layout.hpp"
 #include "common/hot_keys.hpp"
+#include "core/screen/errors.hpp"
 #include "core/screen/video_modes.hpp"
 #include "core/state/config.hpp"
 #include "core/state/drawing_modes.hpp"
 #include "core/state/graphics.hpp"
 #include "core/state/operation.hpp"
 #include "core/state/screen.hpp"
+#include "core/state/shortcuts.hpp"
+#include "settings/cfg_file.hpp"
 #include "support/scenario.hpp"
 
 #include <filesystem>
@@ -19,7 +22,7 @@ namespace {
 constexpr int SCROLL_LEFT = 2; // a record of ConfigTouche
 constexpr int BACKUP = 9;      // a control of the settings window
 
-// A pimb.cfg as vostel writes it when it finds none: the keys, the default ones but for one.
+// A pimb.cfg that holds keys alone, the default ones but for one.
 Octets CFG_de_vostel(int record, u16 code)
 {
     Octets file = {'C', 'F', 'G', 2, 0, 97, 0, CHUNK_TOUCHES};
@@ -179,6 +182,22 @@ TEST_F(StartUp, AFullScreenThatCannotBeOpenedGivesWayToAWindow)
     EXPECT_EQ(Resolution_actuelle, MODE_FENETRE);
     EXPECT_EQ((Point{Mode_video[MODE_FENETRE].Largeur, Mode_video[MODE_FENETRE].Hauteur}),
               (Point{800, 600}));
+}
+
+// Only vostel changes keys, and the user may forget to close Pimbra first.
+TEST_F(StartUp, KeysThatVostelSavesWhileItRunsAreTheOnesItWritesAtQuit)
+{
+    Demarrer();
+    const u16 shift_f11 = TOUCHE_SHIFT | SDLK_F11;
+    Ecrire_fichier(program_folder / "pimb.cfg", CFG_de_vostel(SCROLL_LEFT, shift_f11));
+    Snap_Largeur = 5;
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+
+    Config_par_defaut();
+    ASSERT_EQ(Charger_CFG(true), SUCCES);
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], shift_f11);
+    EXPECT_EQ(Snap_Largeur, 5) << "the drawing modes are Pimbra's own";
 }
 
 TEST_F(StartUp, TheSettingsAreWrittenAtExitEvenAfterADamagedFile)

@@ -28,6 +28,17 @@ Octets Chunk(u8 number, const Octets& data)
     return Octets{number, static_cast<u8>(data.size()), static_cast<u8>(data.size() >> 8)} + data;
 }
 
+Octets Mot(u16 value)
+{
+    return {static_cast<u8>(value), static_cast<u8>(value >> 8)};
+}
+
+// A record of the keys chunk.
+Octets Fiche_touche_CFG(int record, u16 code)
+{
+    return Mot(ConfigTouche[record].Numero_commande) + Mot(code) + Mot(RESERVE_FICHE_TOUCHE_CFG);
+}
+
 // Everything that the file holds or that follows from it.
 auto Etat()
 {
@@ -230,6 +241,27 @@ TEST_F(CfgFile, NoDamageLeavesAnIndexOrADivisorOutOfRange)
         Traiter_degrade(1, 0, 0);
         ASSERT_GT(Snap_Largeur * Snap_Hauteur, 0);
     }
+}
+
+// vostel may save keys while the program runs, and it alone changes them.
+TEST_F(CfgFile, ASaveWritesTheKeysThatTheFileHoldsNowWithTheDrawingModesInUse)
+{
+    constexpr int scroll_left = 2;
+    constexpr u16 saved_by_vostel = TOUCHE_SHIFT | SDLK_F11;
+    Ecrire_fichier(path, EN_TETE +
+                             Chunk(CHUNK_TOUCHES, Fiche_touche_CFG(scroll_left, saved_by_vostel)) +
+                             Chunk(CHUNK_MASK, Octets(NB_COULEURS, 1)));
+    Snap_Largeur = 5;
+    Sauver();
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], ConfigTouche[scroll_left].Code_touche)
+        << "the keys in use stay until the next start";
+
+    Config_par_defaut();
+    EXPECT_EQ(Charger_CFG(true), SUCCES);
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], saved_by_vostel);
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_RIGHT], ConfigTouche[scroll_left + 1].Code_touche);
+    EXPECT_EQ(Mask[0], 0);
+    EXPECT_EQ(Snap_Largeur, 5);
 }
 
 TEST_F(CfgFile, AFailedWriteKeepsThePreviousFile)
