@@ -12,6 +12,15 @@ namespace {
 
 constexpr const char* FICHIER_CFG = "PROGDIR:pimb.cfg";
 
+// A file that could not be read whole at start-up holds keys that this run lacks. It is the user's
+// to mend, with vostel or by deleting it, and no save replaces it.
+bool CFG_a_laisser = false;
+
+bool Illisible(int result)
+{
+    return result == ERREUR_CFG_CORROMPU || result == ERREUR_CFG_AUTRE_VERSION;
+}
+
 bool Transferer_en_tete(Flux_CFG& stream, Version_CFG& version)
 {
     auto signature = SIGNATURE_CFG;
@@ -72,17 +81,35 @@ void Mettre_en_service(const Touches_CFG& keys)
 
 int Charger_CFG(bool all)
 {
-    return Lire_CFG(all ? std::nullopt : std::optional<u8>(CHUNK_MODES_VIDEO));
+    if (!all)
+        return Lire_CFG(CHUNK_MODES_VIDEO);
+    const int result = Lire_CFG(std::nullopt);
+    CFG_a_laisser = Illisible(result);
+    // Some keys of the file could not be read, and a mix of the user's and the defaults would
+    // puzzle more than the defaults alone.
+    if (CFG_a_laisser)
+        Mettre_les_touches_par_defaut();
+    return result;
+}
+
+bool CFG_a_laisser_tel_quel()
+{
+    return CFG_a_laisser;
 }
 
 int Sauver_CFG()
 {
+    if (CFG_a_laisser)
+        return ERREUR_CFG_CORROMPU;
     // Only vostel changes keys, and it may have saved while this program ran: the keys written are
-    // those that the file holds now, when they can be read. Those in use stay until the next start.
+    // those that the file holds now, and those in use stay until the next start. A file whose keys
+    // cannot be read is left as it is, as one found damaged at start-up.
     const Touches_CFG in_use = Touches_en_service();
-    if (Lire_CFG(CHUNK_TOUCHES) != SUCCES)
-        Mettre_en_service(in_use);
-    const bool saved = Remplacer_fichier(Resoudre_assign(FICHIER_CFG), Ecrire_CFG);
+    const int read = Lire_CFG(CHUNK_TOUCHES);
+    const bool saved =
+        !Illisible(read) && Remplacer_fichier(Resoudre_assign(FICHIER_CFG), Ecrire_CFG);
     Mettre_en_service(in_use);
+    if (Illisible(read))
+        return ERREUR_CFG_CORROMPU;
     return saved ? SUCCES : ERREUR_SAUVEGARDE_CONFIG;
 }

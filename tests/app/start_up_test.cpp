@@ -200,15 +200,74 @@ TEST_F(StartUp, KeysThatVostelSavesWhileItRunsAreTheOnesItWritesAtQuit)
     EXPECT_EQ(Snap_Largeur, 5) << "the drawing modes are Pimbra's own";
 }
 
-TEST_F(StartUp, TheSettingsAreWrittenAtExitEvenAfterADamagedFile)
+// The user's keys are in a pimb.cfg that cannot be read whole, and vostel may mend it: it must
+// outlive the run, and the user must know why the keys are not theirs.
+struct Degat {
+    const char* Nom;
+    void (*Infliger)(Octets& file);
+};
+
+class ADamagedCfg : public StartUp, public testing::WithParamInterface<Degat> {
+protected:
+    ADamagedCfg()
+    {
+        GetParam().Infliger(damaged);
+        Ecrire_fichier(path, damaged);
+    }
+
+    void Lire_l_avis(const std::string& second_line)
+    {
+        EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
+        EXPECT_EQ(Texte_centre_dans_fenetre(20), "pimb.cfg could not be read whole.");
+        EXPECT_EQ(Texte_centre_dans_fenetre(28), second_line);
+        Presser(SDLK_RETURN);
+    }
+
+    const std::string path = program_folder / "pimb.cfg";
+    Octets damaged = CFG_de_vostel(SCROLL_LEFT, TOUCHE_SHIFT | SDLK_F11);
+};
+
+TEST_P(ADamagedCfg, IsSaidInTheWindowAndLeftAsItIsAtQuitWhilePimbIniIsSaved)
+{
+    Demarrer();
+    Lire_l_avis("Its keys are the defaults for now,");
+    EXPECT_EQ(Fenetre, 0);
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], ConfigTouche[SCROLL_LEFT].Code_touche);
+    const bool backup = Config.Copie_BAK;
+    Presser(TOUCHE_SHIFT | SDLK_F10);
+    Cliquer_controle(BACKUP);
+    Presser(SDLK_ESCAPE);
+
+    Presser('q');
+    Lire_l_avis("It was left as it is.");
+    EXPECT_EQ(Statut_de_sortie(), 0);
+    EXPECT_EQ(Lire_fichier(path), damaged);
+    EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"),
+                testing::ContainsRegex(std::string("\nBackup *= *") + (backup ? "no" : "yes")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, ADamagedCfg,
+    testing::Values(
+        // The first record's command number, which becomes one that no command has.
+        Degat{"BadRecord", [](Octets& file) { file[10] ^= 0xFF; }},
+        Degat{"Version", [](Octets& file) { file[5] = 98; }},
+        Degat{"Signature", [](Octets& file) { file[2] = 'H'; }},
+        Degat{"CutShort", [](Octets& file) { file.pop_back(); }}),
+    [](const auto& info) { return std::string(info.param.Nom); });
+
+TEST_F(StartUp, PimbIniIsWrittenWhenTheWindowIsClosedAfterADamagedCfg)
 {
     Ecrire_texte(program_folder / "pimb.cfg", "CFG and rubbish");
     Demarrer();
+    Presser(SDLK_RETURN);
     Redimensionner(800, 600);
     Demander_fermeture();
+    EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
+    Presser(SDLK_RETURN);
     EXPECT_EQ(Statut_de_sortie(), 0);
     EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"), testing::ContainsRegex("= *800, *600"));
-    EXPECT_GT(Lire_fichier(program_folder / "pimb.cfg").size(), 9000U);
+    EXPECT_EQ(Lire_texte(program_folder / "pimb.cfg"), "CFG and rubbish");
 }
 
 // Each settings file is written on its own.

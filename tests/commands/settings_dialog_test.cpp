@@ -124,6 +124,7 @@ TEST_F(SettingsDialog, AReloadThatFailsChangesNothing)
     EXPECT_TRUE(Config.Copie_BAK);
     EXPECT_EQ(Config.Nb_pages_undo, 7);
 
+    std::filesystem::remove(program_folder / "pimb.cfg"); // a damaged one is left as it is
     Presser('q');
     EXPECT_EQ(Statut_de_sortie(), 0);
     const std::string saved = Lire_texte(program_folder / "pimb.ini");
@@ -131,14 +132,24 @@ TEST_F(SettingsDialog, AReloadThatFailsChangesNothing)
     EXPECT_THAT(saved, testing::ContainsRegex("\nUndo_pages *= *7"));
 }
 
-TEST_F(SettingsDialog, SaveWritesPimbIniWhenPimbCfgCannotBeWritten)
+// A pimb.cfg that is damaged now is left as it is.
+TEST_F(SettingsDialog, SaveWritesPimbIniWhenPimbCfgIsDamagedOrCannotBeWritten)
 {
-    std::filesystem::create_directory(program_folder / "pimb.cfg");
-    Cliquer_bouton(BOUTON_SETTINGS);
-    Remplir_champ(PAGES_UNDO, "42");
-    Cliquer_controle(SAUVER);
-    EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"),
-                testing::ContainsRegex("\nUndo_pages *= *42"));
+    const std::string cfg = program_folder / "pimb.cfg";
+    const auto save_undo_pages = [&](const std::string& pages) {
+        Cliquer_bouton(BOUTON_SETTINGS);
+        Remplir_champ(PAGES_UNDO, pages);
+        Cliquer_controle(SAUVER);
+        Presser(SDLK_ESCAPE);
+        EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"),
+                    testing::ContainsRegex("\nUndo_pages *= *" + pages));
+    };
+    Ecrire_texte(cfg, "CFG and rubbish");
+    save_undo_pages("41");
+    EXPECT_EQ(Lire_texte(cfg), "CFG and rubbish");
+    std::filesystem::remove(cfg);
+    std::filesystem::create_directory(cfg);
+    save_undo_pages("42");
 }
 
 } // namespace
