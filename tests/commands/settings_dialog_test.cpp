@@ -103,8 +103,8 @@ TEST_F(SettingsDialog, AReloadThatFailsChangesNothing)
     Remplir_champ(PAGES_UNDO, "7");
     Cliquer_controle(SAUVER);
     const int vga = Mode_plein_ecran(640, 480);
-    const u8 rating = Mode_video[vga].Etat;
     ASSERT_GE(vga, 0);
+    const u8 rating = Mode_video[vga].Etat;
     const Octets header = {'C', 'F', 'G', 2, 0, 97, 0};
     const Octets rates_vga = {1, 5, 0, ETAT_MODE_NON_SUPPORTE, 0x80, 0x02, 0xE0, 0x01};
     const Octets then_stops_short = {1, 10, 0, ETAT_MODE_NON_SUPPORTE, 0x80, 0x02, 0xE0, 0x01, 3};
