@@ -21,6 +21,7 @@
 #include "core/state/screen.hpp"
 #include "core/ui/colour_choice.hpp"
 #include "core/ui/display_switch.hpp"
+#include "core/ui/message_boxes.hpp"
 #include "core/ui/toolbar.hpp"
 #include "core/ui/toolbar_display.hpp"
 #include "drawing/brush.hpp"
@@ -114,11 +115,37 @@ void Afficher_le_premier_ecran()
     Afficher_curseur();
 }
 
+// The user's keys may still be in the file, which this run leaves alone: the user must know why
+// they are not in use.
+void Signaler_un_CFG_illisible()
+{
+    Warning_message({"pimb.cfg could not be read whole.", "Its keys are the defaults for now,",
+                     "and the file will be left as it is", "when Pimbra quits."});
+}
+
+// Each file is written on its own, so that one that cannot be replaced costs the other nothing.
+void Sauver_les_reglages()
+{
+    const int cfg = Sauver_CFG();
+    const int ini = Sauver_INI(Config);
+    if (cfg == ERREUR_CFG_CORROMPU)
+        Warning_message({"pimb.cfg could not be read whole.", "It was left as it is."});
+    const bool cfg_failed = cfg == ERREUR_SAUVEGARDE_CONFIG;
+    if (cfg_failed && ini != SUCCES)
+        Rapporter_erreur(ini);
+    if (cfg_failed)
+        Erreur_fonction(cfg);
+    if (ini != SUCCES)
+        Erreur_fonction(ini);
+}
+
 } // namespace
 
 int Executer_pimbra(const Arguments& arguments)
 {
     Initialisation_du_programme(arguments);
+    if (CFG_a_laisser_tel_quel())
+        Signaler_un_CFG_illisible();
     if (Un_fichier_a_ete_passe_en_parametre) {
         Charger_l_image_de_depart();
         Une_resolution_a_ete_passee_en_parametre = false;
@@ -156,11 +183,7 @@ void Fermeture_du_programme()
 {
     if (chdir(Repertoire_initial.c_str()) != 0)
         Erreur_fonction(ERREUR_REPERTOIRE_DEPART);
-    if (Config.Sauvegarde_auto) {
-        if (const int cfg = Sauver_CFG(); cfg != SUCCES)
-            Erreur_fonction(cfg);
-        if (const int ini = Sauver_INI(Config); ini != SUCCES)
-            Erreur_fonction(ini);
-    }
+    if (Config.Sauvegarde_auto)
+        Sauver_les_reglages();
     SDL_Quit();
 }

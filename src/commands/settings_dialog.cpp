@@ -2,6 +2,7 @@
 
 #include "commands/dialog.hpp"
 #include "core/screen/errors.hpp"
+#include "core/screen/video_modes.hpp"
 #include "core/state/file_selector.hpp"
 #include "core/state/graphics.hpp"
 #include "core/ui/display_switch.hpp"
@@ -139,15 +140,23 @@ void Settings_Afficher_config(const Controles& controls, const Fiche_config& con
     Afficher_nombre(controls.Pages_undo, config.Nb_pages_undo);
 }
 
+// A reload that fails changes nothing: pimb.ini takes nothing then, and the ratings of pimb.cfg
+// are put back, whichever file failed.
 void Settings_Charger_config(Fiche_config& config)
 {
-    if (Charger_CFG(false) != SUCCES || Charger_INI(config) != SUCCES)
+    const auto ratings = Mode_video;
+    if (Charger_CFG(false) != SUCCES || Charger_INI(config) != SUCCES) {
+        Mode_video = ratings;
         Erreur_fonction(ERREUR_NON_FATALE);
+    }
 }
 
+// Each file on its own, so that one that cannot be replaced costs the other nothing.
 void Settings_Sauver_config(const Fiche_config& config)
 {
-    if (Sauver_CFG() != SUCCES || Sauver_INI(config) != SUCCES)
+    const bool cfg = Sauver_CFG() == SUCCES;
+    const bool ini = Sauver_INI(config) == SUCCES;
+    if (!cfg || !ini)
         Erreur_fonction(ERREUR_NON_FATALE);
 }
 

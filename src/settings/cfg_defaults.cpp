@@ -35,8 +35,7 @@ void Shades_par_defaut()
 
 void Config_par_defaut()
 {
-    for (int record = 0; record < NB_TOUCHES; ++record)
-        Raccourci_de_la_touche(record) = ConfigTouche[record].Code_touche;
+    Mettre_les_touches_par_defaut();
 
     Shades_par_defaut();
 

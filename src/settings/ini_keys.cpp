@@ -1,7 +1,5 @@
 #include "settings/ini_keys.hpp"
 
-#include "core/state/input.hpp"
-
 namespace {
 
 // A field that the file gives as `origin + direction * field`.
@@ -36,16 +34,6 @@ Cle_INI Drapeau(std::string_view name, bool Fiche_config::*field)
     return key;
 }
 
-// A correction of the mouse takes effect as soon as it is read.
-Cle_INI Correction(std::string_view name, int Fiche_config::*field, int& in_use)
-{
-    Cle_INI key = Nombre(name, field, 0, 4);
-    key.Ranger = [field, &in_use](Fiche_config& config, const Valeurs_INI& values) {
-        in_use = config.*field = values[0];
-    };
-    return key;
-}
-
 Cle_INI Couleur(std::string_view name, int entry)
 {
     const auto extract = [entry](const Fiche_config& config) {
@@ -69,10 +57,8 @@ const std::vector<Groupe_INI>& Groupes_INI()
          {
              Nombre("X_sensitivity", &F::Sensibilite_X, 1, 255),
              Nombre("Y_sensitivity", &F::Sensibilite_Y, 1, 255),
-             Correction("X_correction_factor", &F::Facteur_correction_X,
-                        Mouse_Facteur_de_correction_X),
-             Correction("Y_correction_factor", &F::Facteur_correction_Y,
-                        Mouse_Facteur_de_correction_Y),
+             Nombre("X_correction_factor", &F::Facteur_correction_X, 0, 4),
+             Nombre("Y_correction_factor", &F::Facteur_correction_Y, 0, 4),
              Choix("Cursor_aspect", &F::Aspect_curseur, 3),
          }},
         {"[MENU]",

@@ -4,6 +4,7 @@
 #include "common/program_directory.hpp"
 #include "core/screen/errors.hpp"
 #include "core/screen/video_modes.hpp"
+#include "core/state/input.hpp"
 #include "core/state/screen.hpp"
 #include "settings/ini_keys.hpp"
 #include "settings/ini_text.hpp"
@@ -111,11 +112,18 @@ int Charger_INI(Fiche_config& config)
     else if (const int result = Lire_Modele_INI(text); result != SUCCES)
         return result;
 
-    config.Couleurs_menu[MENU_NOIR] = {0, 0, 0};
-    config.Couleurs_menu[MENU_BLANC] = {COMPOSANTE_MAX, COMPOSANTE_MAX, COMPOSANTE_MAX};
-    const bool sound = Lire_cles_obligatoires(text, config);
+    // Nothing is taken from a file that is not whole, so that a failed reload changes nothing.
+    Fiche_config read = config;
+    read.Couleurs_menu[MENU_NOIR] = {0, 0, 0};
+    read.Couleurs_menu[MENU_BLANC] = {COMPOSANTE_MAX, COMPOSANTE_MAX, COMPOSANTE_MAX};
+    const bool sound = Lire_cles_obligatoires(text, read);
     if (sound)
-        Lire_cles_facultatives(text, config);
+        Lire_cles_facultatives(text, read);
     Ligne_INI = static_cast<int>(text.Nb_lignes_vues);
-    return sound ? SUCCES : ERREUR_INI_CORROMPU;
+    if (!sound)
+        return ERREUR_INI_CORROMPU;
+    config = read;
+    Mouse_Facteur_de_correction_X = config.Facteur_correction_X;
+    Mouse_Facteur_de_correction_Y = config.Facteur_correction_Y;
+    return SUCCES;
 }

@@ -148,3 +148,9 @@ u16& Raccourci_de_la_touche(int record)
     Fiche_bouton& button = Bouton[index];
     return kind == RACCOURCI_BOUTON_GAUCHE ? button.Raccourci_gauche : button.Raccourci_droite;
 }
+
+void Mettre_les_touches_par_defaut()
+{
+    for (int record = 0; record < NB_TOUCHES; ++record)
+        Raccourci_de_la_touche(record) = ConfigTouche[record].Code_touche;
+}

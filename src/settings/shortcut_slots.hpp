@@ -15,3 +15,6 @@ extern const std::array<Place_de_raccourci, NB_TOUCHES> Ordonnancement;
 
 // The variable that holds the key of this record of ConfigTouche; SANS_RACCOURCI when it has none.
 u16& Raccourci_de_la_touche(int record);
+
+// Gives every hot-key the default key of its record.
+void Mettre_les_touches_par_defaut();

@@ -1,9 +1,14 @@
+#include "common/cfg_layout.hpp"
+#include "common/hot_keys.hpp"
+#include "core/screen/errors.hpp"
 #include "core/screen/video_modes.hpp"
 #include "core/state/config.hpp"
 #include "core/state/drawing_modes.hpp"
 #include "core/state/graphics.hpp"
 #include "core/state/operation.hpp"
 #include "core/state/screen.hpp"
+#include "core/state/shortcuts.hpp"
+#include "settings/cfg_file.hpp"
 #include "support/scenario.hpp"
 
 #include <filesystem>
@@ -13,6 +18,26 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
+
+constexpr int SCROLL_LEFT = 2; // a record of ConfigTouche
+constexpr int BACKUP = 9;      // a control of the settings window
+
+// A pimb.cfg that holds keys alone, the default ones but for one.
+Octets CFG_de_vostel(int record, u16 code)
+{
+    Octets file = {'C', 'F', 'G', 2, 0, 97, 0, CHUNK_TOUCHES};
+    const auto word = [&](u16 value) {
+        file.push_back(static_cast<u8>(value));
+        file.push_back(static_cast<u8>(value >> 8));
+    };
+    word(NB_TOUCHES * TAILLE_FICHE_TOUCHE_CFG);
+    for (int index = 0; index < NB_TOUCHES; ++index) {
+        word(ConfigTouche[index].Numero_commande);
+        word(index == record ? code : ConfigTouche[index].Code_touche);
+        word(RESERVE_FICHE_TOUCHE_CFG);
+    }
+    return file;
+}
 
 class StartUp : public Scenario_manuel {
 protected:
@@ -159,15 +184,130 @@ TEST_F(StartUp, AFullScreenThatCannotBeOpenedGivesWayToAWindow)
               (Point{800, 600}));
 }
 
-TEST_F(StartUp, TheSettingsAreWrittenAtExitEvenAfterADamagedFile)
+// Only vostel changes keys, and the user may forget to close Pimbra first.
+TEST_F(StartUp, KeysThatVostelSavesWhileItRunsAreTheOnesItWritesAtQuit)
+{
+    Demarrer();
+    const u16 shift_f11 = TOUCHE_SHIFT | SDLK_F11;
+    Ecrire_fichier(program_folder / "pimb.cfg", CFG_de_vostel(SCROLL_LEFT, shift_f11));
+    Snap_Largeur = 5;
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+
+    Config_par_defaut();
+    ASSERT_EQ(Charger_CFG(true), SUCCES);
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], shift_f11);
+    EXPECT_EQ(Snap_Largeur, 5) << "the drawing modes are Pimbra's own";
+}
+
+// The user's keys are in a pimb.cfg that cannot be read whole, and vostel may mend it: it must
+// outlive the run, and the user must know why the keys are not theirs.
+struct Degat {
+    const char* Nom;
+    void (*Infliger)(Octets& file);
+};
+
+class ADamagedCfg : public StartUp, public testing::WithParamInterface<Degat> {
+protected:
+    ADamagedCfg()
+    {
+        GetParam().Infliger(damaged);
+        Ecrire_fichier(path, damaged);
+    }
+
+    void Lire_l_avis(const std::string& second_line)
+    {
+        EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
+        EXPECT_EQ(Texte_centre_dans_fenetre(20), "pimb.cfg could not be read whole.");
+        EXPECT_EQ(Texte_centre_dans_fenetre(28), second_line);
+        Presser(SDLK_RETURN);
+    }
+
+    const std::string path = program_folder / "pimb.cfg";
+    Octets damaged = CFG_de_vostel(SCROLL_LEFT, TOUCHE_SHIFT | SDLK_F11);
+};
+
+TEST_P(ADamagedCfg, IsSaidInTheWindowAndLeftAsItIsAtQuitWhilePimbIniIsSaved)
+{
+    Demarrer();
+    Lire_l_avis("Its keys are the defaults for now,");
+    EXPECT_EQ(Fenetre, 0);
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], ConfigTouche[SCROLL_LEFT].Code_touche);
+    const bool backup = Config.Copie_BAK;
+    Presser(TOUCHE_SHIFT | SDLK_F10);
+    Cliquer_controle(BACKUP);
+    Presser(SDLK_ESCAPE);
+
+    Presser('q');
+    Lire_l_avis("It was left as it is.");
+    EXPECT_EQ(Statut_de_sortie(), 0);
+    EXPECT_EQ(Lire_fichier(path), damaged);
+    EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"),
+                testing::ContainsRegex(std::string("\nBackup *= *") + (backup ? "no" : "yes")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, ADamagedCfg,
+    testing::Values(
+        // The first record's command number, which becomes one that no command has.
+        Degat{"BadRecord", [](Octets& file) { file[10] ^= 0xFF; }},
+        Degat{"Version", [](Octets& file) { file[5] = 98; }},
+        Degat{"Signature", [](Octets& file) { file[2] = 'H'; }},
+        Degat{"CutShort", [](Octets& file) { file.pop_back(); }}),
+    [](const auto& info) { return std::string(info.param.Nom); });
+
+TEST_F(StartUp, PimbIniIsWrittenWhenTheWindowIsClosedAfterADamagedCfg)
 {
     Ecrire_texte(program_folder / "pimb.cfg", "CFG and rubbish");
     Demarrer();
+    Presser(SDLK_RETURN);
     Redimensionner(800, 600);
     Demander_fermeture();
+    EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
+    Presser(SDLK_RETURN);
     EXPECT_EQ(Statut_de_sortie(), 0);
     EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"), testing::ContainsRegex("= *800, *600"));
-    EXPECT_GT(Lire_fichier(program_folder / "pimb.cfg").size(), 9000U);
+    EXPECT_EQ(Lire_texte(program_folder / "pimb.cfg"), "CFG and rubbish");
+}
+
+// Each settings file is written on its own.
+class AnUnwritableCfg : public StartUp,
+                        public testing::WithParamInterface<void (*)(const std::string& path)> {};
+
+TEST_P(AnUnwritableCfg, IsReportedAtQuitAfterPimbIniIsSaved)
+{
+    GetParam()(program_folder / "pimb.cfg");
+    Demarrer();
+    const bool backup = Config.Copie_BAK;
+    Presser(TOUCHE_SHIFT | SDLK_F10);
+    Cliquer_controle(BACKUP);
+    Presser(SDLK_ESCAPE);
+    Attendre_l_arret_sur_scene([] { Presser('q'); }, 10, "Write error while saving settings!");
+    EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"),
+                testing::ContainsRegex(std::string("\nBackup *= *") + (backup ? "no" : "yes")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, AnUnwritableCfg,
+    testing::Values(
+        [](const std::string& path) {
+            Ecrire_fichier(path, CFG_de_vostel(SCROLL_LEFT, ConfigTouche[SCROLL_LEFT].Code_touche));
+            std::filesystem::permissions(path, std::filesystem::perms(0444));
+        },
+        [](const std::string& path) { std::filesystem::create_directory(path); },
+        [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }));
+
+TEST_F(StartUp, WhenNeitherFileCanBeWrittenBothAreReported)
+{
+    std::filesystem::create_directory(program_folder / "pimb.cfg");
+    Demarrer();
+    std::filesystem::permissions(program_folder / "pimb.ini", std::filesystem::perms(0444));
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(Presser('q'), Arret_fatal);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(output, HasSubstr("Cannot rewrite file PIMB.INI!"));
+    EXPECT_THAT(output, HasSubstr("Write error while saving settings!"));
+    EXPECT_EQ(Statut_de_sortie(), 10);
 }
 
 TEST_F(StartUp, WithoutAutoSaveNothingIsWritten)

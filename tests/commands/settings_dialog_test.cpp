@@ -1,3 +1,4 @@
+#include "core/screen/video_modes.hpp"
 #include "core/state/config.hpp"
 #include "core/state/file_selector.hpp"
 #include "core/state/graphics.hpp"
@@ -5,18 +6,28 @@
 #include "drawing/pages.hpp"
 #include "support/scenario.hpp"
 
+#include <filesystem>
+#include <gmock/gmock.h>
+
 namespace {
 
 enum : int {
     FUN = 2,
     FICHIERS_CACHES,
     LIMITES = 6,
-    CURSEUR = 10,
+    COPIE_BAK = 9,
+    CURSEUR,
     SEPAREES = 13,
     RECHARGER = 16,
     SAUVER = 18
 };
 constexpr int PAGES_UNDO = 22;
+
+Octets operator+(Octets first, const Octets& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
 
 using SettingsDialog = Scenario;
 
@@ -82,6 +93,63 @@ TEST_F(SettingsDialog, ReloadBringsBackWhatSaveWrote)
     Cliquer_controle(RECHARGER);
     Presser(SDLK_RETURN);
     EXPECT_EQ(Config.Nb_pages_undo, 42);
+}
+
+// Nothing of a file that is not whole is taken, nor of the other file.
+TEST_F(SettingsDialog, AReloadThatFailsChangesNothing)
+{
+    Cliquer_bouton(BOUTON_SETTINGS);
+    Cliquer_controle(COPIE_BAK);
+    Remplir_champ(PAGES_UNDO, "7");
+    Cliquer_controle(SAUVER);
+    const int vga = Mode_plein_ecran(640, 480);
+    ASSERT_GE(vga, 0);
+    const u8 rating = Mode_video[vga].Etat;
+    const Octets header = {'C', 'F', 'G', 2, 0, 97, 0};
+    const Octets rates_vga = {1, 5, 0, ETAT_MODE_NON_SUPPORTE, 0x80, 0x02, 0xE0, 0x01};
+    const Octets then_stops_short = {1, 10, 0, ETAT_MODE_NON_SUPPORTE, 0x80, 0x02, 0xE0, 0x01, 3};
+    const std::pair<Octets, std::vector<std::pair<std::string, std::string>>> damages[] = {
+        {header + rates_vga, {{"Backup", "no"}, {"Undo_pages", "500"}}},
+        {header + then_stops_short, {{"Undo_pages", "9"}}}};
+    for (const auto& [cfg, ini_keys] : damages) {
+        Ecrire_fichier(program_folder / "pimb.cfg", cfg);
+        for (const auto& [key, value] : ini_keys)
+            Regler(key, value);
+        Cliquer_controle(RECHARGER);
+        EXPECT_EQ(Mode_video[vga].Etat, rating);
+        EXPECT_EQ(Texte_dans_fenetre(91, 129, 3), "YES");
+        EXPECT_EQ(Texte_dans_fenetre(142, 52, 2), " 7");
+    }
+    Presser(SDLK_RETURN);
+    EXPECT_TRUE(Config.Copie_BAK);
+    EXPECT_EQ(Config.Nb_pages_undo, 7);
+
+    std::filesystem::remove(program_folder / "pimb.cfg"); // a damaged one is left as it is
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+    const std::string saved = Lire_texte(program_folder / "pimb.ini");
+    EXPECT_THAT(saved, testing::ContainsRegex("\nBackup *= *yes"));
+    EXPECT_THAT(saved, testing::ContainsRegex("\nUndo_pages *= *7"));
+}
+
+// A pimb.cfg that is damaged now is left as it is.
+TEST_F(SettingsDialog, SaveWritesPimbIniWhenPimbCfgIsDamagedOrCannotBeWritten)
+{
+    const std::string cfg = program_folder / "pimb.cfg";
+    const auto save_undo_pages = [&](const std::string& pages) {
+        Cliquer_bouton(BOUTON_SETTINGS);
+        Remplir_champ(PAGES_UNDO, pages);
+        Cliquer_controle(SAUVER);
+        Presser(SDLK_ESCAPE);
+        EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"),
+                    testing::ContainsRegex("\nUndo_pages *= *" + pages));
+    };
+    Ecrire_texte(cfg, "CFG and rubbish");
+    save_undo_pages("41");
+    EXPECT_EQ(Lire_texte(cfg), "CFG and rubbish");
+    std::filesystem::remove(cfg);
+    std::filesystem::create_directory(cfg);
+    save_undo_pages("42");
 }
 
 } // namespace

@@ -28,6 +28,17 @@ Octets Chunk(u8 number, const Octets& data)
     return Octets{number, static_cast<u8>(data.size()), static_cast<u8>(data.size() >> 8)} + data;
 }
 
+Octets Mot(u16 value)
+{
+    return {static_cast<u8>(value), static_cast<u8>(value >> 8)};
+}
+
+// A record of the keys chunk.
+Octets Fiche_touche_CFG(int record, u16 code)
+{
+    return Mot(ConfigTouche[record].Numero_commande) + Mot(code) + Mot(RESERVE_FICHE_TOUCHE_CFG);
+}
+
 // Everything that the file holds or that follows from it.
 auto Etat()
 {
@@ -176,13 +187,14 @@ TEST_F(CfgFile, WhatIsRefusedOrEmptyChangesNothing)
     }
 }
 
-TEST_F(CfgFile, AFixedChunkIgnoresItsSizeAndAFaultKeepsWhatCameBefore)
+// The keys of a damaged file are the defaults, all of them, so that the user sees what is lost.
+TEST_F(CfgFile, AFixedChunkIgnoresItsSizeAndAFaultKeepsTheModesBeforeItButNoKey)
 {
     const Octets quick_shade = {CHUNK_QUICK_SHADE, 1, 0, 5, MODE_SHADE_LOOP};
     const Octets keys = Chunk(CHUNK_TOUCHES, {102, 0, 'k', 0, 0, 0, 134, 0, 'j', 0, 0, 0});
     EXPECT_EQ(Charger(EN_TETE + quick_shade + keys), ERREUR_CFG_CORROMPU);
     EXPECT_EQ(Quick_shade_Loop, MODE_SHADE_LOOP);
-    EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_gauche, 'k');
+    EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_gauche, 'u');
 }
 
 TEST_F(CfgFile, ConvertsTheKeysOfTheOlderVersion)
@@ -229,6 +241,57 @@ TEST_F(CfgFile, NoDamageLeavesAnIndexOrADivisorOutOfRange)
         Degrade_Charger_infos_du_tableau(Degrade_Courant);
         Traiter_degrade(1, 0, 0);
         ASSERT_GT(Snap_Largeur * Snap_Hauteur, 0);
+    }
+}
+
+// vostel may save keys while the program runs, and it alone changes them.
+TEST_F(CfgFile, ASaveWritesTheKeysThatTheFileHoldsNowWithTheDrawingModesInUse)
+{
+    constexpr int scroll_left = 2;
+    constexpr u16 saved_by_vostel = TOUCHE_SHIFT | SDLK_F11;
+    Ecrire_fichier(path, EN_TETE +
+                             Chunk(CHUNK_TOUCHES, Fiche_touche_CFG(scroll_left, saved_by_vostel)) +
+                             Chunk(CHUNK_MASK, Octets(NB_COULEURS, 1)));
+    Snap_Largeur = 5;
+    Sauver();
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], ConfigTouche[scroll_left].Code_touche)
+        << "the keys in use stay until the next start";
+
+    Config_par_defaut();
+    EXPECT_EQ(Charger_CFG(true), SUCCES);
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], saved_by_vostel);
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_RIGHT], ConfigTouche[scroll_left + 1].Code_touche);
+    EXPECT_EQ(Mask[0], 0);
+    EXPECT_EQ(Snap_Largeur, 5);
+}
+
+// The user's keys are in a damaged file, and vostel may mend it.
+TEST_F(CfgFile, AFileThatCannotBeReadWholeIsLeftAsItIs)
+{
+    Tout_modifier();
+    const Octets sound = Sauver();
+    Octets bad_record = sound;
+    bad_record[EN_TETE.size() + 3] ^= 0xFF; // the first record's command number
+    Octets version = sound;
+    version[5] = 98;
+    const Octets cut_short(sound.begin(), sound.begin() + 2000);
+    for (const Octets& damaged : {bad_record, version, cut_short}) {
+        Reinitialiser_modes();
+        EXPECT_NE(Charger(damaged), SUCCES);
+        EXPECT_TRUE(CFG_a_laisser_tel_quel());
+        EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_UP], SDLK_UP);
+        Ecrire_fichier(path, sound);
+        EXPECT_EQ(Sauver_CFG(), ERREUR_CFG_CORROMPU) << "even once it is mended";
+        EXPECT_EQ(Lire_fichier(path), sound);
+
+        // Damaged while the program runs: its keys are not the ones in use, which stay.
+        EXPECT_EQ(Charger(sound), SUCCES);
+        Config_par_defaut();
+        const auto in_use = Etat();
+        Ecrire_fichier(path, damaged);
+        EXPECT_EQ(Sauver_CFG(), ERREUR_CFG_CORROMPU);
+        EXPECT_EQ(Lire_fichier(path), damaged);
+        EXPECT_TRUE(Etat() == in_use);
     }
 }
 

@@ -152,6 +152,18 @@ TEST_F(IniFile, ABadValueIsReportedWithItsLine)
         }
 }
 
+// The settings window's Reload reads into the settings in use.
+TEST_F(IniFile, AFileThatIsNotWholeChangesNothing)
+{
+    const std::string text = Avec(Avec(model, "X_correction_factor", "X_correction_factor = 3"),
+                                  "Undo_pages", "Undo_pages = 500");
+    Ecrire_texte(path, text);
+    config = defaults;
+    EXPECT_EQ(Charger_INI(config), ERREUR_INI_CORROMPU);
+    EXPECT_TRUE(config == defaults);
+    EXPECT_EQ(Mouse_Facteur_de_correction_X, 0);
+}
+
 TEST_F(IniFile, WhatIsMissingOrOutOfOrderIsSoughtToTheEnd)
 {
     const std::string swapped =

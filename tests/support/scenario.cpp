@@ -201,13 +201,18 @@ std::string Ligne_d_etat()
 
 std::string Titre_de_la_fenetre()
 {
+    return Texte_centre_dans_fenetre(3);
+}
+
+std::string Texte_centre_dans_fenetre(int y)
+{
     if (Fenetre == 0)
         return "";
-    // The title is centred, so where its cells begin depends on whether its length is even.
+    // Where the cells of a centred text begin depends on whether its length is even.
     const int width = Au_sommet(Pile_Fenetre_Largeur);
     const int longest = (width - 4) / COTE_GLYPHE;
     for (const int length : {longest, longest - 1}) {
-        const std::string line = Texte_dans_fenetre((width - length * COTE_GLYPHE) / 2, 3, length);
+        const std::string line = Texte_dans_fenetre((width - length * COTE_GLYPHE) / 2, y, length);
         if (line.find(ILLISIBLE) == std::string::npos) {
             const std::size_t first = line.find_first_not_of(' ');
             if (first == std::string::npos)

@@ -52,6 +52,8 @@ std::string Ligne_d_etat();
 // Read back from the screen; empty when no window is open.
 std::string Titre_de_la_fenetre();
 std::string Texte_dans_fenetre(int x, int y, int length);
+// The line of text centred at this height, without the blanks around it.
+std::string Texte_centre_dans_fenetre(int y);
 // The screen position of a unit.
 Point Dans_fenetre(int x, int y);
 Point Centre_du_controle(int control);

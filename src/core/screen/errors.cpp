@@ -77,14 +77,19 @@ void Flash_rouge()
 
 } // namespace
 
-void Erreur_fonction(int code, const char* file, int line, const char* function)
+void Rapporter_erreur(int code, const char* file, int line, const char* function)
 {
     std::printf("Code %d\nFile %s\nLine %d\nFunction %s\n", code, file, line, function);
+    std::fputs(Message_d_erreur(code).c_str(), stdout);
+}
+
+void Erreur_fonction(int code, const char* file, int line, const char* function)
+{
+    Rapporter_erreur(code, file, line, function);
     if (code == ERREUR_NON_FATALE) {
         Flash_rouge();
         return;
     }
-    std::fputs(Message_d_erreur(code).c_str(), stdout);
     if (code == ERREUR_LIGNE_COMMANDE)
         Afficher_syntaxe();
     SDL_Quit();

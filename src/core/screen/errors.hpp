@@ -28,6 +28,11 @@ constexpr int SUCCES = 0;
 void Erreur_fonction(int code, const char* file = __builtin_FILE(), int line = __builtin_LINE(),
                      const char* function = __builtin_FUNCTION());
 
+// Prints the report that Erreur_fonction prints, and returns: for a failure that is followed by
+// another one, which ends the program.
+void Rapporter_erreur(int code, const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                      const char* function = __builtin_FUNCTION());
+
 // Prints one line for whoever is debugging, with the place of the call.
 void Diagnostic(const char* message, int value, const char* file = __builtin_FILE(),
                 int line = __builtin_LINE(), const char* function = __builtin_FUNCTION());

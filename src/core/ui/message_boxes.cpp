@@ -10,13 +10,28 @@
 
 namespace {
 
-// Returns the box's width.
-int Ouvrir_boite(std::string_view title, std::string_view message)
+constexpr int INTERLIGNE = 8; // units
+
+struct Boite {
+    int Largeur;
+    int Rangee_des_boutons; // the y of the buttons' top
+};
+
+// Opens the box with the lines centred one under the other, and the room for a row of buttons.
+Boite Ouvrir_boite(std::string_view title, std::initializer_list<std::string_view> lines)
 {
-    const int width = Max(Largeur_du_texte(message) + 20, 120);
-    Ouvrir_fenetre(width, 60, title);
-    Print_dans_fenetre((width - Largeur_du_texte(message)) / 2, 20, message);
-    return width;
+    int widest = 0;
+    for (const std::string_view line : lines)
+        widest = Max(widest, Largeur_du_texte(line));
+    const int width = Max(widest + 20, 120);
+    const int below = INTERLIGNE * static_cast<int>(lines.size());
+    Ouvrir_fenetre(width, 52 + below, title);
+    int y = 20;
+    for (const std::string_view line : lines) {
+        Print_dans_fenetre((width - Largeur_du_texte(line)) / 2, y, line);
+        y += INTERLIGNE;
+    }
+    return {width, 29 + below};
 }
 
 void Attendre_OK(int x, int y)
@@ -33,9 +48,9 @@ void Attendre_OK(int x, int y)
 bool Demande_de_confirmation(std::string_view message)
 {
     enum : int { OUI = 1, NON };
-    const int width = Ouvrir_boite("Confirmation", message);
-    Fenetre_Definir_bouton_normal({width / 3 - 20, 37, 40, 14}, "Yes", 1, SDLK_y);
-    Fenetre_Definir_bouton_normal({2 * width / 3 - 20, 37, 40, 14}, "No", 1, SDLK_n);
+    const auto [width, y] = Ouvrir_boite("Confirmation", {message});
+    Fenetre_Definir_bouton_normal({width / 3 - 20, y, 40, 14}, "Yes", 1, SDLK_y);
+    Fenetre_Definir_bouton_normal({2 * width / 3 - 20, y, 40, 14}, "No", 1, SDLK_n);
     Presenter_fenetre();
 
     int answer = AUCUN_CONTROLE;
@@ -50,8 +65,13 @@ bool Demande_de_confirmation(std::string_view message)
 
 void Warning_message(std::string_view message)
 {
-    const int width = Ouvrir_boite("Warning!", message);
-    Attendre_OK(width / 2 - 20, 37);
+    Warning_message({message});
+}
+
+void Warning_message(std::initializer_list<std::string_view> lines)
+{
+    const auto [width, y] = Ouvrir_boite("Warning!", lines);
+    Attendre_OK(width / 2 - 20, y);
 }
 
 void Message_Non_disponible()

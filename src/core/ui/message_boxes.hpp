@@ -1,12 +1,15 @@
 // The small windows that ask or tell one thing.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 // True for "Yes".
 bool Demande_de_confirmation(std::string_view message);
 
 void Warning_message(std::string_view message);
+// The lines one under the other, each centred.
+void Warning_message(std::initializer_list<std::string_view> lines);
 
 // Also releases the text button, whose right click this is.
 void Message_Non_disponible();
