@@ -14,8 +14,14 @@
 
 namespace {
 
+std::string Fichier_du_brouillon()
+{
+    return Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier);
+}
+
 // Returns whether the object's pixels are now in the file. Whatever else takes the place of
-// `picture_file`, the file that held the picture, leaves the picture to be saved.
+// `picture_file`, the file that held the picture, leaves the picture to be saved; and whatever
+// takes the place of the spare page's file leaves the spare page to be saved.
 bool Sauver_avec_precautions(Objet_du_fichier object, const std::string& picture_file)
 {
     Resoudre_le_nom_du_fichier(object);
@@ -24,6 +30,8 @@ bool Sauver_avec_precautions(Objet_du_fichier object, const std::string& picture
         return false;
     // Asked before a backup copy takes the old file away.
     const bool over_the_picture = replacing && Meme_fichier(Nom_fichier_complet(), picture_file);
+    const bool over_the_spare =
+        replacing && Meme_fichier(Nom_fichier_complet(), Fichier_du_brouillon());
 
     const Curseur_provisoire busy(FORME_CURSEUR_ATTENTE);
     if (replacing && Config.Copie_BAK && !Backup_du_fichier_sauvegarde()) {
@@ -36,6 +44,8 @@ bool Sauver_avec_precautions(Objet_du_fichier object, const std::string& picture
     const bool pixels = Fiche_du_format(Principal_Format_fichier).Format_Backup_done;
     if (over_the_picture && !(object == L_IMAGE && pixels))
         Principal_Image_modifiee = true;
+    if (over_the_spare)
+        Brouillon_Image_modifiee = true;
     return pixels;
 }
 

@@ -82,6 +82,28 @@ TEST_F(SaveCommands, WhatIsNotThePictureWrittenOverItsFileLeavesItToBeSaved)
     }
 }
 
+TEST_F(SaveCommands, WhatIsWrittenOverTheSparePagesFileLeavesItToBeSaved)
+{
+    const std::pair<int, const char*> cases[] = {{FORMAT_PAL, "spare.gif"}, {FORMAT_GIF, "spare"}};
+    for (const auto& [format, name] : cases) {
+        SCOPED_TRACE(name);
+        Peindre_une_image();
+        ASSERT_EQ(Sauver_sous(work_folder / "spare.gif", FORMAT_GIF), FICHIER_OK);
+        Presser(SDLK_TAB);
+        Nouvelle_image(10, 10);
+        ASSERT_EQ(Sauver_sous(work_folder / "other.gif", FORMAT_GIF), FICHIER_OK);
+        ASSERT_FALSE(Brouillon_Image_modifiee);
+        Presser(SAUVER_SOUS);
+        Filtrer(format);
+        Remplir_champ(SELECTEUR_NOM, name);
+        Presser('y');
+        EXPECT_TRUE(Brouillon_Image_modifiee);
+        Presser('q');
+        ASSERT_EQ(Titre_de_la_fenetre(), "Quit ?") << "on the spare page";
+        Presser(SDLK_ESCAPE);
+    }
+}
+
 TEST_F(SaveCommands, APaletteSavedOverAnotherFileLeavesThePictureSaved)
 {
     Peindre_une_image();
