@@ -10,7 +10,11 @@
 
 namespace {
 
-constexpr int INTERLIGNE = 8; // units
+// In units, from the box's top down.
+constexpr int PREMIERE_LIGNE = 20;
+constexpr int INTERLIGNE = 8;
+constexpr int AVANT_LES_BOUTONS = 9; // below the last line's own row
+constexpr int SOUS_LES_BOUTONS = 23; // from the buttons' top to the box's bottom
 
 struct Boite {
     int Largeur;
@@ -24,14 +28,15 @@ Boite Ouvrir_boite(std::string_view title, std::initializer_list<std::string_vie
     for (const std::string_view line : lines)
         widest = Max(widest, Largeur_du_texte(line));
     const int width = Max(widest + 20, 120);
-    const int below = INTERLIGNE * static_cast<int>(lines.size());
-    Ouvrir_fenetre(width, 52 + below, title);
-    int y = 20;
+    const int buttons =
+        PREMIERE_LIGNE + INTERLIGNE * static_cast<int>(lines.size()) + AVANT_LES_BOUTONS;
+    Ouvrir_fenetre(width, buttons + SOUS_LES_BOUTONS, title);
+    int y = PREMIERE_LIGNE;
     for (const std::string_view line : lines) {
         Print_dans_fenetre((width - Largeur_du_texte(line)) / 2, y, line);
         y += INTERLIGNE;
     }
-    return {width, 29 + below};
+    return {width, buttons};
 }
 
 void Attendre_OK(int x, int y)
