@@ -148,6 +148,12 @@ void Backup(bool upload)
     Reviser_memoire_des_couleurs();
 }
 
+void Backup_de_la_palette()
+{
+    if (Principal_Palette != Principal_Backups.Pages.front().Palette_image)
+        Backup(false);
+}
+
 bool Backup_avec_nouvelles_dimensions(bool upload, int width, int height)
 {
     if (upload)

@@ -28,6 +28,11 @@ void Nouveau_nombre_de_backups(int undo_pages);
 // Unless `upload`, that page keeps the palette and the name that were last stored in it.
 void Backup(bool upload = true);
 
+// Call once a palette has arrived over the picture, whose pixels stay: the page as it was last
+// stored, with the palette that it had, becomes the one behind. Colours that the page has already
+// change nothing.
+void Backup_de_la_palette();
+
 // Puts a blank page of this size in front. Unless `upload`, the old page keeps the palette and the
 // name that were last stored in it. False, with nothing changed, when there is no room.
 bool Backup_avec_nouvelles_dimensions(bool upload, int width, int height);

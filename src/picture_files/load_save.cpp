@@ -100,13 +100,13 @@ void Livrer_l_image(int format)
         Download_infos_page_principal();
         return;
     }
-    const bool pixels = Fiche_du_format(format).Format_Backup_done;
-    // The page as the caller stored it, with the palette that this file replaced, is one undo
-    // away, as it is behind a loaded picture.
-    if (!pixels)
-        Backup(false);
+    // A palette file leaves the page as the caller stored it, with the palette that it replaced,
+    // one undo away, as it is behind a loaded picture.
+    if (Fiche_du_format(format).Format_Backup_done)
+        Principal_Image_modifiee = false;
+    else
+        Backup_de_la_palette();
     Principal_Format_fichier = format;
-    Principal_Image_modifiee = !pixels;
 }
 
 void Livrer_la_brosse()

@@ -49,11 +49,13 @@ void Ajouter_element_a_la_liste(const std::string& name, bool directory)
         Liste_du_fileselect.push_back({Nom_formate(name), name, directory});
 }
 
-// Compared first by the start that the name shares with the text in any case, a whole name
-// counting one more, then by the characters of that start that agree case included.
+// Compared first by the start that the name shares with the text in any case, then by the
+// characters of that start that agree case included, then by whether that start is the whole name.
+// A name typed exactly thus beats every other, whatever its kind.
 struct Ressemblance {
     std::ptrdiff_t En_toute_casse;
     std::ptrdiff_t A_la_lettre;
+    bool Nom_entier;
     auto operator<=>(const Ressemblance&) const = default;
 };
 
@@ -64,7 +66,7 @@ Ressemblance Ressemblance_de(std::string_view name, std::string_view text)
     const bool whole = in_name == name.end() && in_text == text.end();
     const auto as_typed = std::inner_product(name.begin(), in_name, text.begin(), std::ptrdiff_t{0},
                                              std::plus<>(), std::equal_to<>());
-    return {in_name - name.begin() + (whole ? 1 : 0), as_typed};
+    return {in_name - name.begin(), as_typed, whole};
 }
 
 } // namespace

@@ -42,6 +42,6 @@ int Position_fichier_dans_liste(std::string_view name);
 
 // The quick search: the first entry that shares the longest start with the text, in any case, among
 // the kinds that the settings choose; between equal starts, the one that agrees with more of the
-// text's letters case included, so that the name typed exactly wins. Null when none shares a
-// character.
+// text's letters case included, then the one whose whole name it is, so that the name typed exactly
+// wins, a directory's as a file's. Null when none shares a character.
 const Element_fileselect* Nom_correspondant_le_mieux_a(std::string_view text);

@@ -96,9 +96,12 @@ void Charger_sans_selecteur(const Identite_de_fichier& file)
 
 void Load_picture(Objet_du_fichier object)
 {
-    // The page that a load pushes back keeps the name it has now.
+    // The page that a load pushes back keeps the name and the palette it has now.
     Upload_infos_page_principal();
     Travailler_sur_le_fichier_de(object, [=] { return Choisir_et_charger(object); });
+    // Only now does the picture have its own name again, for the page in front.
+    if (object == LA_BROSSE)
+        Backup_de_la_palette();
 }
 
 void Bouton_Load()

@@ -73,13 +73,14 @@ TEST(FileList, NamesAreShownInTwelveCharacters)
         EXPECT_EQ(Nom_formate(name), shown);
 }
 
-TEST(FileList, TheQuickSearchPrefersTheLongestStartThenAWholeNameThenTheFirst)
+TEST(FileList, TheQuickSearchPrefersTheLongestStartThenTheCaseThenAWholeNameThenTheFirst)
 {
     Liste_du_fileselect = {{"", "abd", true}, {"", "ABC", false}, {"", "ab", false}};
     const std::tuple<int, const char*, const char*> cases[] = {
-        {RECHERCHE_PARTOUT, "a", "abd"},    {RECHERCHE_PARTOUT, "AB", "ab"},
-        {RECHERCHE_PARTOUT, "abcz", "ABC"}, {RECHERCHE_PARTOUT, "b", ""},
-        {RECHERCHE_FICHIERS, "a", "ab"},    {RECHERCHE_REPERTOIRES, "abc", "abd"}};
+        {RECHERCHE_PARTOUT, "a", "abd"},      {RECHERCHE_PARTOUT, "ab", "ab"},
+        {RECHERCHE_PARTOUT, "AB", "ABC"},     {RECHERCHE_PARTOUT, "abcz", "ABC"},
+        {RECHERCHE_PARTOUT, "b", ""},         {RECHERCHE_FICHIERS, "a", "ab"},
+        {RECHERCHE_REPERTOIRES, "abc", "abd"}};
     for (const auto& [kinds, text, wanted] : cases) {
         Config.Recherche_rapide = kinds;
         const Element_fileselect* found = Nom_correspondant_le_mieux_a(text);
@@ -89,15 +90,32 @@ TEST(FileList, TheQuickSearchPrefersTheLongestStartThenAWholeNameThenTheFirst)
 
 TEST(FileList, AmongEqualStartsTheQuickSearchPrefersTheCaseAsTyped)
 {
-    Liste_du_fileselect = {{"", "CASE.GIF", false},
-                           {"", "Case.gif", false},
-                           {"", "case.gif", false},
-                           {"", "cases", false}};
+    const std::vector<Element_fileselect> files = {{"", "CASE.GIF", false},
+                                                   {"", "Case.gif", false},
+                                                   {"", "case.gif", false},
+                                                   {"", "cases", false}};
+    // A whole name in another case weighs less than a start in the case typed, a directory's as a
+    // file's.
+    const std::vector<Element_fileselect> beside_a_directory = {{"", "Case", true},
+                                                                {"", "CASE.gif", false},
+                                                                {"", "caSe.gif", false},
+                                                                {"", "case.gif", false}};
     // The positions that agree case included need not follow one another.
-    const std::pair<const char*, const char*> cases[] = {
-        {"case.gif", "case.gif"}, {"Case.gif", "Case.gif"}, {"CASE.GIF", "CASE.GIF"},
-        {"cas", "case.gif"},      {"CAse", "Case.gif"},     {"CASEs", "cases"}};
-    for (const auto& [text, wanted] : cases) {
+    const std::tuple<const std::vector<Element_fileselect>*, const char*, const char*> cases[] = {
+        {&files, "case.gif", "case.gif"},
+        {&files, "Case.gif", "Case.gif"},
+        {&files, "CASE.GIF", "CASE.GIF"},
+        {&files, "cas", "case.gif"},
+        {&files, "CAse", "Case.gif"},
+        {&files, "CASEs", "cases"},
+        {&beside_a_directory, "case", "case.gif"},
+        {&beside_a_directory, "CASE", "CASE.gif"},
+        {&beside_a_directory, "caSe", "caSe.gif"},
+        {&beside_a_directory, "Case", "Case"},
+        {&beside_a_directory, "cAse.GIF", "case.gif"},
+        {&beside_a_directory, "ca", "caSe.gif"}};
+    for (const auto& [list, text, wanted] : cases) {
+        Liste_du_fileselect = *list;
         const Element_fileselect* found = Nom_correspondant_le_mieux_a(text);
         EXPECT_EQ(found ? found->Nom_complet : "", wanted) << text;
     }

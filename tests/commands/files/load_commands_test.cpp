@@ -157,6 +157,57 @@ TEST_F(LoadCommands, ABrushIsReadyToPaintAndBringsItsPaletteOnlyIfWanted)
               std::tuple(Octets(6, 7), 3, "good.pkm"));
 }
 
+TEST_F(LoadCommands, ABrushsPaletteTakenIsOneUndoAwayAndLeavesThePictureToBeSaved)
+{
+    // The back colour is the brush file's to set.
+    const auto picture = [] {
+        return std::tuple(Pixels_de_l_image(), Principal_Palette, Principal_Nom_fichier,
+                          Principal_Image_modifiee, Principal_Backups.Nb_pages_allouees());
+    };
+    Demarrer();
+    Cliquer({1, 1});
+    int saves = 0;
+    for (const std::string name : {"good.pkm", "grey.pal"}) {
+        Presser(SAUVER_SOUS);
+        Remplir_champ(SELECTEUR_NOM, std::to_string(++saves));
+        const auto before = picture();
+        Choisir_le_fichier(CHARGER_BROSSE, name);
+        Presser('n');
+        EXPECT_TRUE(before == picture()) << name;
+
+        Choisir_le_fichier(CHARGER_BROSSE, name);
+        Presser('y');
+        const Fiche_palette palette = std::get<Fiche_palette>(before);
+        ASSERT_NE(Principal_Palette, palette) << name;
+        Presser('q');
+        ASSERT_EQ(Titre_de_la_fenetre(), "Quit ?") << name;
+        Presser(SDLK_ESCAPE);
+        Presser('u');
+        EXPECT_EQ(Principal_Palette, palette) << name;
+        EXPECT_EQ(Compter_pixels(15), 1) << name;
+        EXPECT_EQ(Principal_Nom_fichier, std::to_string(saves) + ".pkm");
+    }
+}
+
+// A brush made of the picture, loaded back with its palette, is the everyday case.
+TEST_F(LoadCommands, ColoursThatThePictureHasAlreadyChangeNothing)
+{
+    Octets ramp;
+    for (int entry = 0; entry < NB_COULEURS; ++entry)
+        ramp.insert(ramp.end(), 3, COMPOSANTE_MAX - entry / 4);
+    Ecrire_fichier(work_folder / "ramp.pal", ramp);
+    Demarrer({"good.pkm"});
+    const auto before = Etat_de_l_image();
+    for (const std::string name : {"good.pkm", "ramp.pal"}) {
+        Choisir_le_fichier(CHARGER_BROSSE, name);
+        Presser('y');
+    }
+    Choisir_le_fichier(CHARGER, "ramp.pal");
+    EXPECT_TRUE(before == Etat_de_l_image());
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+}
+
 TEST_F(LoadCommands, ALoadMayChooseTheVideoModeButNotOverTheCommandLines)
 {
     Regler("Auto_set_resolution", "yes");
