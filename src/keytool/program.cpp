@@ -37,8 +37,8 @@ bool Initialiser_config()
     if (failure)
         Signaler(*failure);
     else if (Fichier_config_endommage())
-        Signaler("pimb.cfg is damaged. The keys that\ncould be read are shown, and a\n"
-                 "save mends the file.");
+        Signaler("pimb.cfg is damaged. The keys that could\n"
+                 "be read are shown; a save mends the file.");
     return !failure;
 }
 

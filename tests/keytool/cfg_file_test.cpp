@@ -135,7 +135,7 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
     for (const auto& [damaged, mended] : damaged_and_mended) {
         SCOPED_TRACE(testing::PrintToString(damaged));
         Lancer_sur(damaged);
-        EXPECT_TRUE(Texte_visible(MESSAGE, "pimb.cfg is damaged. The keys that"));
+        EXPECT_TRUE(Texte_visible(MESSAGE, "pimb.cfg is damaged. The keys that could"));
         Presser(SDLK_RETURN);
         ASSERT_FALSE(Statut_de_sortie());
         Presser_tour_a_tour({SDLK_RETURN, 'k', SDLK_ESCAPE, SDLK_RETURN});
