@@ -77,9 +77,19 @@ Lecture_CFG Lire_CFG(std::optional<u8> only)
         return reading;
     }
     bool keys_read = false;
+    std::array<bool, NB_CHUNKS> read{};
+    const auto refuse = [&](u8 number) {
+        if (std::find(reading.Chunks_refuses.begin(), reading.Chunks_refuses.end(), number) ==
+            reading.Chunks_refuses.end())
+            reading.Chunks_refuses.push_back(number);
+    };
+    // What follows the damage is unknown, so every setting that was not read keeps its default.
     const auto stop = [&](int result) {
         reading.Resultat = result;
         reading.Touches_perdues = !keys_read;
+        for (u8 number = CHUNK_MODES_VIDEO; number < NB_CHUNKS; ++number)
+            if (!read[number] && (!only || number == *only))
+                refuse(number);
         return reading;
     };
 
@@ -90,11 +100,12 @@ Lecture_CFG Lire_CFG(std::optional<u8> only)
     if (version != VERSION_CFG && !Version_a_scancodes(version))
         return stop(ERREUR_CFG_AUTRE_VERSION);
 
+    const i64 size = filelength(file.get());
     for (Fiche_chunk chunk; read_byte(file.get(), chunk.Numero);) {
         if (chunk.Numero >= NB_CHUNKS || !read_word_le(file.get(), chunk.Taille))
             return stop(ERREUR_CFG_CORROMPU);
         const bool wanted = !only || chunk.Numero == *only;
-        const off_t data = ftello(file.get());
+        const i64 end = ftello(file.get()) + chunk.Taille;
         if (!wanted) {
             if (!skip_bytes(file.get(), chunk.Taille))
                 return stop(ERREUR_CFG_CORROMPU);
@@ -102,11 +113,13 @@ Lecture_CFG Lire_CFG(std::optional<u8> only)
             keys_read = Lire_chunk(stream, chunk, version);
             if (!keys_read)
                 return stop(ERREUR_CFG_CORROMPU);
-        } else if (!Lire_chunk(stream, chunk, version)) {
-            reading.Resultat = ERREUR_CFG_CORROMPU;
-            reading.Chunks_refuses.push_back(chunk.Numero);
-            if (fseeko(file.get(), data + chunk.Taille, SEEK_SET) != 0)
+        } else if (Lire_chunk(stream, chunk, version)) {
+            read[chunk.Numero] = true;
+        } else {
+            refuse(chunk.Numero);
+            if (end > size || fseeko(file.get(), end, SEEK_SET) != 0)
                 return stop(ERREUR_CFG_CORROMPU);
+            reading.Resultat = ERREUR_CFG_CORROMPU;
         }
     }
     return reading;

@@ -313,10 +313,19 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
     Octets grid_0 = sound;
     grid_0[grid] = grid_0[grid + 1] = 0;
     const Octets cut_in_shades(sound.begin(), sound.begin() + shades + 2000);
+    Octets unknown_type = sound;
+    unknown_type[EN_TETE.size() + 3 + 804] = NB_CHUNKS; // where the ratings begin
     const std::tuple<const char*, Octets, std::vector<std::string_view>> cases[] = {
         {"shade 200", shade_200, {"shades"}},
         {"grid 0", grid_0, {"grid"}},
-        {"cut in the shades", cut_in_shades, {"shades"}}};
+        {"unknown type",
+         unknown_type,
+         {"video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colours",
+          "quick shade", "grid"}},
+        {"cut in the shades",
+         cut_in_shades,
+         {"shades", "mask", "stencil", "gradients", "smooth", "excluded colours", "quick shade",
+          "grid"}}};
     for (const auto& [name, damaged, lost] : cases) {
         Reinitialiser_modes();
         Config_par_defaut();
@@ -325,14 +334,15 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
         EXPECT_FALSE(CFG_a_laisser_tel_quel()) << name;
         EXPECT_EQ(Reglages_par_defaut_du_CFG(), lost) << name;
         EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_UP], 0x1200) << name;
-        const bool shades_lost = lost[0] == "shades";
-        EXPECT_EQ(Shade_Liste == std::get<2>(defaults), shades_lost) << name;
-        EXPECT_EQ(Shade_Table_gauche == std::get<3>(defaults), shades_lost) << name;
-        if (damaged.size() == sound.size()) {
-            EXPECT_EQ(Mask[255], 1) << name << ": the chunks after it are read";
-            EXPECT_EQ(Snap_Largeur, shades_lost ? 80 : 8) << name;
-            EXPECT_EQ(Snap_Hauteur, shades_lost ? 11 : 8) << name;
-        }
+        const auto lost_here = [&](std::string_view setting) {
+            return std::find(lost.begin(), lost.end(), setting) != lost.end();
+        };
+        EXPECT_EQ(Shade_Liste == std::get<2>(defaults), lost_here("shades")) << name;
+        EXPECT_EQ(Shade_Table_gauche == std::get<3>(defaults), lost_here("shades")) << name;
+        EXPECT_EQ(Mask[255], lost_here("mask") ? 0 : 1) << name;
+        EXPECT_EQ(Snap_Largeur, lost_here("grid") ? 8 : 80) << name;
+        EXPECT_EQ(Mode_video[1].Etat, lost_here("video modes") ? ETAT_MODE_OK : ETAT_MODE_MARQUE)
+            << name;
 
         const Octets healed = Sauver();
         Config_par_defaut();
