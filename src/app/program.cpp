@@ -39,7 +39,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -123,7 +125,43 @@ void Signaler_un_CFG_illisible()
                      "and the file will be left as it is", "when Pimbra quits."});
 }
 
+// The names, a few to a line.
+std::vector<std::string> Lignes_de_noms(const std::vector<std::string_view>& names)
+{
+    constexpr std::size_t LONGUEUR_MAX = 34;
+    std::vector<std::string> lines(1);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::string name = std::string(names[index]) + (index + 1 < names.size() ? "," : ".");
+        if (!lines.back().empty() && lines.back().size() + 1 + name.size() > LONGUEUR_MAX)
+            lines.emplace_back();
+        lines.back() += (lines.back().empty() ? "" : " ") + name;
+    }
+    return lines;
+}
+
+// The keys were read, so the file is written whole at the next save, and what it lost is said.
+void Signaler_des_reglages_par_defaut(const std::vector<std::string_view>& names)
+{
+    std::vector<std::string> lines = {"pimb.cfg could not be read whole.",
+                                      "Its keys are in use, but these",
+                                      "settings are at their defaults:"};
+    for (std::string& line : Lignes_de_noms(names))
+        lines.push_back(std::move(line));
+    lines.emplace_back("The file is mended when Pimbra");
+    lines.emplace_back("saves its settings.");
+    Warning_message(lines);
+}
+
+void Signaler_le_CFG_au_demarrage()
+{
+    if (CFG_a_laisser_tel_quel())
+        Signaler_un_CFG_illisible();
+    else if (const auto names = Reglages_par_defaut_du_CFG(); !names.empty())
+        Signaler_des_reglages_par_defaut(names);
+}
+
 // Each file is written on its own, so that one that cannot be replaced costs the other nothing.
+// The window is still open: what could not be written is said there, before the report.
 void Sauver_les_reglages()
 {
     const int cfg = Sauver_CFG();
@@ -131,6 +169,13 @@ void Sauver_les_reglages()
     if (cfg == ERREUR_CFG_CORROMPU)
         Warning_message({"pimb.cfg could not be read whole.", "It was left as it is."});
     const bool cfg_failed = cfg == ERREUR_SAUVEGARDE_CONFIG;
+    if (cfg_failed && ini != SUCCES)
+        Warning_message(
+            {"Neither pimb.cfg nor pimb.ini", "could be written.", "Both were left as they were."});
+    else if (cfg_failed)
+        Warning_message({"pimb.cfg could not be written.", "It was left as it was."});
+    else if (ini != SUCCES)
+        Warning_message({"pimb.ini could not be written.", "It was left as it was."});
     if (cfg_failed && ini != SUCCES)
         Rapporter_erreur(ini);
     if (cfg_failed)
@@ -144,8 +189,7 @@ void Sauver_les_reglages()
 int Executer_pimbra(const Arguments& arguments)
 {
     Initialisation_du_programme(arguments);
-    if (CFG_a_laisser_tel_quel())
-        Signaler_un_CFG_illisible();
+    Signaler_le_CFG_au_demarrage();
     if (Un_fichier_a_ete_passe_en_parametre) {
         Charger_l_image_de_depart();
         Une_resolution_a_ete_passee_en_parametre = false;

@@ -140,15 +140,18 @@ void Settings_Afficher_config(const Controles& controls, const Fiche_config& con
     Afficher_nombre(controls.Pages_undo, config.Nb_pages_undo);
 }
 
-// A reload that fails changes nothing: pimb.ini takes nothing then, and the ratings of pimb.cfg
-// are put back, whichever file failed.
+// The reload is pimb.ini's: one that fails changes nothing, and the ratings of pimb.cfg are put
+// back. pimb.cfg adds only those ratings, and without one, or with one that cannot be read, they
+// stay as they are.
 void Settings_Charger_config(Fiche_config& config)
 {
     const auto ratings = Mode_video;
-    if (Charger_CFG(false) != SUCCES || Charger_INI(config) != SUCCES) {
+    const bool cfg = Charger_CFG(false) == SUCCES;
+    const bool ini = Charger_INI(config) == SUCCES;
+    if (!cfg || !ini)
         Mode_video = ratings;
+    if (!ini)
         Erreur_fonction(ERREUR_NON_FATALE);
-    }
 }
 
 // Each file on its own, so that one that cannot be replaced costs the other nothing.

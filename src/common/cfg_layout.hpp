@@ -8,6 +8,8 @@ constexpr std::array<u8, 3> SIGNATURE_CFG = {'C', 'F', 'G'};
 using Version_CFG = std::array<u8, 4>;
 constexpr Version_CFG VERSION_CFG = {2, 0, 97, 0};
 
+constexpr std::size_t TAILLE_EN_TETE_CFG = SIGNATURE_CFG.size() + VERSION_CFG.size();
+
 // Version 2.0.96, whatever its fourth byte, stores its keys as scancodes.
 constexpr bool Version_a_scancodes(const Version_CFG& version)
 {

@@ -16,50 +16,62 @@ namespace vostel {
 namespace {
 
 constexpr const char* NOM_DU_FICHIER = "pimb.cfg";
-constexpr std::size_t TAILLE_EN_TETE = SIGNATURE_CFG.size() + VERSION_CFG.size();
 constexpr std::size_t TAILLE_FICHE_CHUNK = 3;
 
 using Donnees = std::span<const u8>;
+using Chunks = std::array<Donnees, NB_CHUNKS>; // empty for a chunk that is absent
 
+// The file as it was read at start-up.
 std::vector<u8> FichierConfig;
-std::array<Donnees, NB_CHUNKS> ChunkData; // within FichierConfig; empty for a chunk that is absent
+Chunks ChunkData; // within FichierConfig
+bool Endommage = false;
 
 u16 Mot(Donnees data, std::size_t offset)
 {
     return data[offset] | data[offset + 1] << 8;
 }
 
-std::optional<std::string_view> Lire_le_fichier()
+std::optional<std::string_view> Lire_le_fichier(std::vector<u8>& content)
 {
     const Fichier file = Ouvrir_en_lecture(NOM_DU_FICHIER);
+    if (!file && access(NOM_DU_FICHIER, F_OK) == 0)
+        return "Error while reading pimb.cfg.";
     if (!file)
         return "pimb.cfg is missing! Please run the\nmain program to generate it.";
     const i64 size = filelength(file.get());
     if (size <= 0)
         return "pimb.cfg is empty. Please run the main\nprogram to generate it.";
     try {
-        FichierConfig.resize(size);
+        content.resize(size);
     } catch (const std::bad_alloc&) {
         return "Out of memory when reading pimb.cfg.";
     }
-    if (!read_bytes(file.get(), FichierConfig.data(), FichierConfig.size()))
+    if (!read_bytes(file.get(), content.data(), content.size()))
         return "Error while reading pimb.cfg.";
     return std::nullopt;
 }
 
-// False when the file is cut short or holds a chunk of an unknown type. Of two chunks of one type
-// the last counts.
-bool Reperer_les_chunks(Donnees file)
+// Finds the chunks up to the end of the file, or up to the first one that is of an unknown type or
+// cut short, and says whether the file is whole. Of a chunk of keys that is cut short the records
+// that are there are kept; any other such chunk is taken as absent. Of two chunks of one type the
+// last counts.
+bool Reperer_les_chunks(Donnees file, Chunks& chunks, bool print)
 {
-    ChunkData = {};
-    std::size_t offset = TAILLE_EN_TETE;
+    chunks = {};
+    std::size_t offset = TAILLE_EN_TETE_CFG;
     while (offset + TAILLE_FICHE_CHUNK <= file.size()) {
         const Fiche_chunk chunk = {file[offset], Mot(file, offset + 1)};
         offset += TAILLE_FICHE_CHUNK;
-        if (chunk.Numero >= NB_CHUNKS || chunk.Taille > file.size() - offset)
+        if (chunk.Numero >= NB_CHUNKS)
             return false;
-        ChunkData[chunk.Numero] = file.subspan(offset, chunk.Taille);
-        std::printf("%d %6zX %d\n", chunk.Numero, offset, chunk.Taille);
+        if (chunk.Taille > file.size() - offset) {
+            if (chunk.Numero == CHUNK_TOUCHES)
+                chunks[chunk.Numero] = file.subspan(offset);
+            return false;
+        }
+        chunks[chunk.Numero] = file.subspan(offset, chunk.Taille);
+        if (print)
+            std::printf("%d %6zX %d\n", chunk.Numero, offset, chunk.Taille);
         offset += chunk.Taille;
     }
     return offset == file.size();
@@ -88,9 +100,8 @@ void Ecrire_les_touches(FILE* file)
     }
 }
 
-void Recopier_chunk(FILE* file, u8 type)
+void Recopier_chunk(FILE* file, u8 type, Donnees data)
 {
-    const Donnees data = ChunkData[type];
     write_byte(file, type);
     write_word_le(file, data.size());
     if (!data.empty())
@@ -106,10 +117,11 @@ bool Verifier_ecriture_possible()
 
 std::optional<std::string_view> Interpretation_du_fichier_config()
 {
-    if (const auto failure = Lire_le_fichier())
+    if (const auto failure = Lire_le_fichier(FichierConfig))
         return failure;
-    if (!Reperer_les_chunks(FichierConfig))
+    if (FichierConfig.size() < TAILLE_EN_TETE_CFG)
         return "File pimb.cfg invalid.";
+    Endommage = !Reperer_les_chunks(FichierConfig, ChunkData, true);
 
     Version_CFG version{};
     std::copy_n(&FichierConfig[SIGNATURE_CFG.size()], version.size(), version.begin());
@@ -117,14 +129,26 @@ std::optional<std::string_view> Interpretation_du_fichier_config()
     return std::nullopt;
 }
 
+bool Fichier_config_endommage()
+{
+    return Endommage;
+}
+
 bool Enregistrer_config()
 {
-    return Remplacer_fichier(NOM_DU_FICHIER, [](FILE* file) {
+    // The main program may have saved its own chunks since the start, and they are kept. A file
+    // that cannot be read whole now gives way to the one read at the start.
+    std::vector<u8> now;
+    Chunks chunks_now;
+    const bool whole_now = !Lire_le_fichier(now) && now.size() >= TAILLE_EN_TETE_CFG &&
+                           Reperer_les_chunks(now, chunks_now, false);
+    const Chunks& chunks = whole_now ? chunks_now : ChunkData;
+    return Remplacer_fichier(NOM_DU_FICHIER, [&](FILE* file) {
         write_bytes(file, SIGNATURE_CFG.data(), SIGNATURE_CFG.size());
         write_bytes(file, VERSION_CFG.data(), VERSION_CFG.size());
         Ecrire_les_touches(file);
         for (u8 type = CHUNK_TOUCHES + 1; type < NB_CHUNKS; ++type)
-            Recopier_chunk(file, type);
+            Recopier_chunk(file, type, chunks[type]);
         return true;
     });
 }

@@ -11,9 +11,14 @@ namespace vostel {
 bool Verifier_ecriture_possible();
 
 // Reads the file and lays its keys over Code_touche. Returns the message to show when it cannot.
+// A file that is damaged past its header is read up to the damage.
 std::optional<std::string_view> Interpretation_du_fichier_config();
 
-// Writes Code_touche and the chunks that were read. On failure the old file is whole.
+// Whether the file read was damaged, so that a save mends it.
+bool Fichier_config_endommage();
+
+// Writes Code_touche and, from the file as it is now, the other chunks, each as it is. A file that
+// cannot be read whole now gives the chunks read at the start. On failure the old file is whole.
 [[nodiscard]] bool Enregistrer_config();
 
 } // namespace vostel

@@ -36,6 +36,9 @@ bool Initialiser_config()
     const auto failure = Interpretation_du_fichier_config();
     if (failure)
         Signaler(*failure);
+    else if (Fichier_config_endommage())
+        Signaler("pimb.cfg is damaged. The keys that could\n"
+                 "be read are shown; a save mends the file.");
     return !failure;
 }
 

@@ -159,16 +159,39 @@ constexpr std::array<Chunk_fixe, NB_CHUNKS - CHUNK_SHADE> CHUNKS_FIXES = {{
     {4 * sizeof(u16), Transferer_grille},
 }};
 
+// The settings that a fixed chunk holds are kept in a copy of the chunk in memory, and read back
+// from it when the file's chunk fails.
+bool Lire_chunk_fixe(Flux_CFG& stream, const Chunk_fixe& layout)
+{
+    std::vector<u8> kept(layout.Taille);
+    const Fichier copy(fmemopen(kept.data(), kept.size(), "w+b"));
+    Flux_CFG to_copy(copy.get(), Sens::ECRITURE);
+    const bool saved = copy && layout.Transferer(to_copy) && std::fflush(copy.get()) == 0;
+    if (layout.Transferer(stream))
+        return true;
+    if (saved) {
+        std::rewind(copy.get());
+        Flux_CFG from_copy(copy.get(), Sens::LECTURE);
+        static_cast<void>(layout.Transferer(from_copy));
+    }
+    return false;
+}
+
 } // namespace
 
 bool Lire_chunk(Flux_CFG& stream, Fiche_chunk chunk, const Version_CFG& version)
 {
     if (chunk.Numero == CHUNK_TOUCHES)
         return Lire_touches(stream, chunk.Taille, Version_a_scancodes(version));
-    if (chunk.Numero == CHUNK_MODES_VIDEO)
-        return Lire_modes_video(stream, chunk.Taille);
+    if (chunk.Numero == CHUNK_MODES_VIDEO) {
+        const auto ratings = Mode_video;
+        const bool read = Lire_modes_video(stream, chunk.Taille);
+        if (!read)
+            Mode_video = ratings;
+        return read;
+    }
     // vostel writes a chunk that it did not find with a size of 0.
-    return chunk.Taille == 0 || CHUNKS_FIXES[chunk.Numero - CHUNK_SHADE].Transferer(stream);
+    return chunk.Taille == 0 || Lire_chunk_fixe(stream, CHUNKS_FIXES[chunk.Numero - CHUNK_SHADE]);
 }
 
 bool Ecrire_chunk(Flux_CFG& stream, u8 number)

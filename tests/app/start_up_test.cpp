@@ -11,6 +11,7 @@
 #include "settings/cfg_file.hpp"
 #include "support/scenario.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gmock/gmock.h>
 
@@ -117,7 +118,9 @@ TEST_F(StartUp, OnTheStageASettingsFileThatCannotBeRewrittenFailsTheTestAtOnce)
 {
     Demarrer();
     std::filesystem::permissions(program_folder / "pimb.ini", std::filesystem::perms(0444));
-    Attendre_l_arret_sur_scene([] { Presser('q'); }, 13, "Cannot rewrite file PIMB.INI!");
+    Presser('q');
+    EXPECT_EQ(Texte_centre_dans_fenetre(20), "pimb.ini could not be written.");
+    Attendre_l_arret_sur_scene([] { Presser(SDLK_RETURN); }, 13, "Cannot rewrite file PIMB.INI!");
 }
 
 TEST_F(StartUp, WithoutADisplayItGivesTheReason)
@@ -219,7 +222,7 @@ protected:
     {
         EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
         EXPECT_EQ(Texte_centre_dans_fenetre(20), "pimb.cfg could not be read whole.");
-        EXPECT_EQ(Texte_centre_dans_fenetre(28), second_line);
+        EXPECT_EQ(Texte_centre_dans_fenetre(30), second_line);
         Presser(SDLK_RETURN);
     }
 
@@ -256,6 +259,70 @@ INSTANTIATE_TEST_SUITE_P(
         Degat{"CutShort", [](Octets& file) { file.pop_back(); }}),
     [](const auto& info) { return std::string(info.param.Nom); });
 
+// A damaged setting after the keys costs no key: the keys are used, and the quit mends the file.
+class ACfgDamagedAfterItsKeys : public StartUp, public testing::WithParamInterface<Degat> {};
+
+TEST_P(ACfgDamagedAfterItsKeys, KeepsTheKeysAndIsWrittenWholeAtQuit)
+{
+    const std::string path = program_folder / "pimb.cfg";
+    const u16 shift_f11 = TOUCHE_SHIFT | SDLK_F11;
+    Octets damaged = CFG_de_vostel(SCROLL_LEFT, shift_f11);
+    GetParam().Infliger(damaged);
+    Ecrire_fichier(path, damaged);
+    Demarrer();
+    EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
+    EXPECT_EQ(Texte_centre_dans_fenetre(20), "pimb.cfg could not be read whole.");
+    EXPECT_EQ(Texte_centre_dans_fenetre(30), "Its keys are in use, but these");
+    EXPECT_EQ(Texte_centre_dans_fenetre(50),
+              GetParam().Nom == std::string("Grid0") ? "grid." : "shades.");
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(Fenetre, 0);
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], shift_f11);
+    EXPECT_EQ(Snap_Largeur, 8);
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+
+    Config_par_defaut();
+    EXPECT_EQ(Charger_CFG(true), SUCCES);
+    EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], shift_f11);
+    EXPECT_EQ(Snap_Largeur, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, ACfgDamagedAfterItsKeys,
+    testing::Values(Degat{"Grid0",
+                          [](Octets& file) {
+                              const Octets grid = {CHUNK_GRILLE, 8, 0, 0, 0, 8, 0, 0, 0, 0, 0};
+                              file.insert(file.end(), grid.begin(), grid.end());
+                          }},
+                    Degat{"Shade200",
+                          [](Octets& file) {
+                              Octets shades = {CHUNK_SHADE, 0x11, 0x20, 200};
+                              shades.resize(3 + 8209);
+                              file.insert(file.end(), shades.begin(), shades.end());
+                          }}),
+    [](const auto& info) { return std::string(info.param.Nom); });
+
+// Nothing of the user's is in a file shorter than its header, and the quit writes it anew.
+TEST_F(StartUp, ACfgEmptyOrCutInItsHeaderIsWrittenWholeAtQuit)
+{
+    const std::string path = program_folder / "pimb.cfg";
+    for (const Octets& cut : {Octets{}, Octets{'C', 'F', 'G', 2}}) {
+        Ecrire_fichier(path, cut);
+        const auto run = [this] {
+            Demarrer();
+            if (Fenetre != 0)
+                std::_Exit(2);
+            Presser('q');
+            std::_Exit(Statut_de_sortie().value_or(EXIT_FAILURE));
+        };
+        EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+        Config_par_defaut();
+        EXPECT_EQ(Charger_CFG(true), SUCCES);
+        EXPECT_GT(Lire_fichier(path).size(), 7 + 3 + 804);
+    }
+}
+
 TEST_F(StartUp, PimbIniIsWrittenWhenTheWindowIsClosedAfterADamagedCfg)
 {
     Ecrire_texte(program_folder / "pimb.cfg", "CFG and rubbish");
@@ -274,7 +341,7 @@ TEST_F(StartUp, PimbIniIsWrittenWhenTheWindowIsClosedAfterADamagedCfg)
 class AnUnwritableCfg : public StartUp,
                         public testing::WithParamInterface<void (*)(const std::string& path)> {};
 
-TEST_P(AnUnwritableCfg, IsReportedAtQuitAfterPimbIniIsSaved)
+TEST_P(AnUnwritableCfg, IsReportedInTheWindowAtQuitAfterPimbIniIsSaved)
 {
     GetParam()(program_folder / "pimb.cfg");
     Demarrer();
@@ -282,7 +349,12 @@ TEST_P(AnUnwritableCfg, IsReportedAtQuitAfterPimbIniIsSaved)
     Presser(TOUCHE_SHIFT | SDLK_F10);
     Cliquer_controle(BACKUP);
     Presser(SDLK_ESCAPE);
-    Attendre_l_arret_sur_scene([] { Presser('q'); }, 10, "Write error while saving settings!");
+    Presser('q');
+    EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
+    EXPECT_EQ(Texte_centre_dans_fenetre(20), "pimb.cfg could not be written.");
+    EXPECT_EQ(Texte_centre_dans_fenetre(30), "It was left as it was.");
+    Attendre_l_arret_sur_scene([] { Presser(SDLK_RETURN); }, 10,
+                               "Write error while saving settings!");
     EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"),
                 testing::ContainsRegex(std::string("\nBackup *= *") + (backup ? "no" : "yes")));
 }
@@ -302,8 +374,10 @@ TEST_F(StartUp, WhenNeitherFileCanBeWrittenBothAreReported)
     std::filesystem::create_directory(program_folder / "pimb.cfg");
     Demarrer();
     std::filesystem::permissions(program_folder / "pimb.ini", std::filesystem::perms(0444));
+    Presser('q');
+    EXPECT_EQ(Texte_centre_dans_fenetre(20), "Neither pimb.cfg nor pimb.ini");
     testing::internal::CaptureStdout();
-    EXPECT_THROW(Presser('q'), Arret_fatal);
+    EXPECT_THROW(Presser(SDLK_RETURN), Arret_fatal);
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_THAT(output, HasSubstr("Cannot rewrite file PIMB.INI!"));
     EXPECT_THAT(output, HasSubstr("Write error while saving settings!"));

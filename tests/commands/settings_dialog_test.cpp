@@ -7,6 +7,7 @@
 #include "support/scenario.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(SettingsDialog, ReloadBringsBackWhatSaveWrote)
     EXPECT_EQ(Config.Nb_pages_undo, 42);
 }
 
-// Nothing of a file that is not whole is taken, nor of the other file.
+// Nothing of a pimb.ini that is not whole is taken, nor any rating of pimb.cfg.
 TEST_F(SettingsDialog, AReloadThatFailsChangesNothing)
 {
     Cliquer_bouton(BOUTON_SETTINGS);
@@ -105,31 +106,47 @@ TEST_F(SettingsDialog, AReloadThatFailsChangesNothing)
     const int vga = Mode_plein_ecran(640, 480);
     ASSERT_GE(vga, 0);
     const u8 rating = Mode_video[vga].Etat;
-    const Octets header = {'C', 'F', 'G', 2, 0, 97, 0};
-    const Octets rates_vga = {1, 5, 0, ETAT_MODE_NON_SUPPORTE, 0x80, 0x02, 0xE0, 0x01};
-    const Octets then_stops_short = {1, 10, 0, ETAT_MODE_NON_SUPPORTE, 0x80, 0x02, 0xE0, 0x01, 3};
-    const std::pair<Octets, std::vector<std::pair<std::string, std::string>>> damages[] = {
-        {header + rates_vga, {{"Backup", "no"}, {"Undo_pages", "500"}}},
-        {header + then_stops_short, {{"Undo_pages", "9"}}}};
-    for (const auto& [cfg, ini_keys] : damages) {
-        Ecrire_fichier(program_folder / "pimb.cfg", cfg);
-        for (const auto& [key, value] : ini_keys)
-            Regler(key, value);
-        Cliquer_controle(RECHARGER);
-        EXPECT_EQ(Mode_video[vga].Etat, rating);
-        EXPECT_EQ(Texte_dans_fenetre(91, 129, 3), "YES");
-        EXPECT_EQ(Texte_dans_fenetre(142, 52, 2), " 7");
-    }
+    Ecrire_fichier(program_folder / "pimb.cfg",
+                   Octets{'C', 'F', 'G', 2, 0, 97, 0} +
+                       Octets{1, 5, 0, ETAT_MODE_NON_SUPPORTE, 0x80, 0x02, 0xE0, 0x01});
+    Regler("Backup", "no");
+    Regler("Undo_pages", "500");
+    Cliquer_controle(RECHARGER);
+    EXPECT_EQ(Mode_video[vga].Etat, rating);
+    EXPECT_EQ(Texte_dans_fenetre(91, 129, 3), "YES");
+    EXPECT_EQ(Texte_dans_fenetre(142, 52, 2), " 7");
     Presser(SDLK_RETURN);
     EXPECT_TRUE(Config.Copie_BAK);
     EXPECT_EQ(Config.Nb_pages_undo, 7);
+}
 
-    std::filesystem::remove(program_folder / "pimb.cfg"); // a damaged one is left as it is
-    Presser('q');
-    EXPECT_EQ(Statut_de_sortie(), 0);
-    const std::string saved = Lire_texte(program_folder / "pimb.ini");
-    EXPECT_THAT(saved, testing::ContainsRegex("\nBackup *= *yes"));
-    EXPECT_THAT(saved, testing::ContainsRegex("\nUndo_pages *= *7"));
+// pimb.cfg holds only the ratings of the video modes for a reload: without it, on a first run or
+// when it is damaged, pimb.ini is still taken, and the ratings stay.
+TEST_F(SettingsDialog, AReloadTakesAGoodPimbIniWhateverPimbCfgIs)
+{
+    const int vga = Mode_plein_ecran(640, 480);
+    ASSERT_GE(vga, 0);
+    const u8 rating = Mode_video[vga].Etat;
+    const std::string cfg = program_folder / "pimb.cfg";
+    const Octets stops_short = {'C',  'F',  'G',  2,    0, 97, 0, 1, 10, 0, ETAT_MODE_NON_SUPPORTE,
+                                0x80, 0x02, 0xE0, 0x01, 3};
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"missing", [] {}},
+        {"cut short", [&] { Ecrire_fichier(cfg, stops_short); }},
+        {"a folder", [&] { std::filesystem::create_directory(cfg); }}};
+    int pages = 10;
+    for (const auto& [name, make] : states) {
+        std::filesystem::remove_all(cfg);
+        make();
+        Regler("Undo_pages", std::to_string(++pages));
+        Cliquer_bouton(BOUTON_SETTINGS);
+        Cliquer_controle(RECHARGER);
+        EXPECT_EQ(Texte_dans_fenetre(142, 52, 2), std::to_string(pages)) << name;
+        Presser(SDLK_RETURN);
+        EXPECT_EQ(Config.Nb_pages_undo, pages) << name;
+        EXPECT_EQ(Mode_video[vga].Etat, rating) << name;
+    }
+    std::filesystem::remove_all(cfg);
 }
 
 // A pimb.cfg that is damaged now is left as it is.

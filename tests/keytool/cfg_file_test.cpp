@@ -1,6 +1,9 @@
+#include "common/key_codes.hpp"
 #include "keytool/key_list.hpp"
 #include "keytool/vostel_stage.hpp"
 
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <map>
 #include <unistd.h>
@@ -101,15 +104,74 @@ TEST_F(Vostel, ReportsAFileThatItCannotUseAndLeavesItAlone)
     const std::pair<Octets, const char*> cases[] = {
         {{}, "pimb.cfg is empty. Please run the main"},
         {{'C', 'F', 'G', 2, 0, 97}, "File pimb.cfg invalid."},
-        {Joindre({CFG_VIDE, Chunk(1), Chunk(10)}), "File pimb.cfg invalid."},
-        {Joindre({CFG_VIDE, {0, 6}}), "File pimb.cfg invalid."},
-        {Joindre({CFG_VIDE, {0, 6, 0, 1, 2, 3, 4, 5}}), "File pimb.cfg invalid."},
     };
     for (const auto& [cfg, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(cfg));
         Lancer_sur(cfg);
         expect_failure(message);
         EXPECT_EQ(Lire_fichier("pimb.cfg"), cfg);
+    }
+}
+
+// What is damaged past the header is no dead end: what can be read is shown, and a save writes the
+// file whole.
+TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
+{
+    const Octets grid = Chunk(9, {4, 0, 4, 0, 0, 0, 0, 0});
+    constexpr u16 free_key = TOUCHE_SHIFT | SDLK_F11;
+    const Octets two_keys = Joindre({Fiche(0, 'h'), Fiche(1, free_key)});
+    const std::pair<Octets, Octets> damaged_and_mended[] = {
+        // A chunk of keys cut short keeps its whole records.
+        {Joindre({CFG_VIDE, grid, {0, 18, 0}, two_keys, {1, 2}}),
+         Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}, {1, free_key}}), Chunk(1), Chunk(2),
+                  Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), grid})},
+        // A chunk of an unknown type ends what can be read; one cut short is taken as absent.
+        {Joindre({CFG_VIDE, Chunk(0, two_keys), Chunk(10, {1}), grid}),
+         Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}, {1, free_key}}), Chunk(1), Chunk(2),
+                  Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), Chunk(9)})},
+        {Joindre({CFG_VIDE, Chunk(0, two_keys), {9, 8, 0, 4, 0}}),
+         Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}, {1, free_key}}), Chunk(1), Chunk(2),
+                  Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), Chunk(9)})}};
+    for (const auto& [damaged, mended] : damaged_and_mended) {
+        SCOPED_TRACE(testing::PrintToString(damaged));
+        Lancer_sur(damaged);
+        EXPECT_TRUE(Texte_visible(MESSAGE, "pimb.cfg is damaged. The keys that could"));
+        Presser(SDLK_RETURN);
+        ASSERT_FALSE(Statut_de_sortie());
+        Presser_tour_a_tour({SDLK_RETURN, 'k', SDLK_ESCAPE, SDLK_RETURN});
+        EXPECT_EQ(Statut_de_sortie(), 0);
+        EXPECT_EQ(Lire_fichier("pimb.cfg"), mended);
+    }
+}
+
+// The main program saves its own chunks at quit, and may do so while vostel is open.
+TEST_F(Vostel, ASaveKeepsTheOtherChunksAsTheFileHoldsThemThen)
+{
+    const Octets at_start = Joindre({CFG_VIDE, Chunk(0, Fiche(0, 'h')), Chunk(9, Octets(8, 1))});
+    const Octets grid_saved_meanwhile = Chunk(9, {3, 0, 4, 0, 0, 0, 0, 0});
+    const Octets shade_saved_meanwhile = Chunk(2, Octets(8209, 2));
+    const Octets rest_at_start = Joindre({Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5),
+                                          Chunk(6), Chunk(7), Chunk(8), Chunk(9, Octets(8, 1))});
+    const std::pair<std::function<void()>, Octets> meanwhile[] = {
+        {[&] {
+             Ecrire_fichier("pimb.cfg", Joindre({CFG_VIDE, Chunk(0, Fiche(0, 'x')),
+                                                 shade_saved_meanwhile, grid_saved_meanwhile}));
+         },
+         Joindre({Chunk(1), shade_saved_meanwhile, Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7),
+                  Chunk(8), grid_saved_meanwhile})},
+        // A file that cannot be read whole then gives way to the one read at the start.
+        {[] { std::filesystem::remove("pimb.cfg"); }, rest_at_start},
+        {[] {
+             Ecrire_fichier("pimb.cfg", Joindre({CFG_VIDE, {0, 6, 0}}));
+         },
+         rest_at_start}};
+    for (const auto& [change, rest] : meanwhile) {
+        Lancer_sur(at_start);
+        change();
+        Presser_tour_a_tour({SDLK_RETURN, 'k', SDLK_ESCAPE, SDLK_RETURN});
+        EXPECT_EQ(Statut_de_sortie(), 0);
+        EXPECT_EQ(Lire_fichier("pimb.cfg"),
+                  Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}}), rest}));
     }
 }
 

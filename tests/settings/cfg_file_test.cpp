@@ -8,8 +8,10 @@
 #include "settings/settings_folder.hpp"
 #include "settings/shortcut_slots.hpp"
 
+#include <filesystem>
 #include <random>
 #include <set>
+#include <unistd.h>
 
 using testing::ElementsAre;
 
@@ -169,7 +171,8 @@ TEST_F(CfgFile, WhatIsRefusedOrEmptyChangesNothing)
         {"header alone", EN_TETE, SUCCES},
         {"absent chunks", EN_TETE + Chunk(CHUNK_SHADE, {}) + Chunk(CHUNK_GRILLE, {}), SUCCES},
         {"unknown mode", EN_TETE + Chunk(CHUNK_MODES_VIDEO, {3, 1, 1, 1, 1}), SUCCES},
-        {"short header", {'C', 'F', 'G', 2, 0, 97}, ERREUR_CFG_CORROMPU},
+        {"empty", {}, ERREUR_CFG_ABSENT},
+        {"short header", {'C', 'F', 'G', 2, 0, 97}, ERREUR_CFG_ABSENT},
         {"signature", {'C', 'F', 'H', 2, 0, 97, 0}, ERREUR_CFG_CORROMPU},
         {"version", {'C', 'F', 'G', 2, 0, 97, 1}, ERREUR_CFG_AUTRE_VERSION},
         {"chunk type", EN_TETE + Chunk(NB_CHUNKS, {}), ERREUR_CFG_CORROMPU},
@@ -266,7 +269,7 @@ TEST_F(CfgFile, ASaveWritesTheKeysThatTheFileHoldsNowWithTheDrawingModesInUse)
 }
 
 // The user's keys are in a damaged file, and vostel may mend it.
-TEST_F(CfgFile, AFileThatCannotBeReadWholeIsLeftAsItIs)
+TEST_F(CfgFile, AFileWhoseKeysCannotBeReadIsLeftAsItIs)
 {
     Tout_modifier();
     const Octets sound = Sauver();
@@ -274,8 +277,10 @@ TEST_F(CfgFile, AFileThatCannotBeReadWholeIsLeftAsItIs)
     bad_record[EN_TETE.size() + 3] ^= 0xFF; // the first record's command number
     Octets version = sound;
     version[5] = 98;
-    const Octets cut_short(sound.begin(), sound.begin() + 2000);
-    for (const Octets& damaged : {bad_record, version, cut_short}) {
+    Octets signature = sound;
+    signature[1] = 'X';
+    const Octets cut_in_keys(sound.begin(), sound.begin() + 500);
+    for (const Octets& damaged : {bad_record, version, signature, cut_in_keys}) {
         Reinitialiser_modes();
         EXPECT_NE(Charger(damaged), SUCCES);
         EXPECT_TRUE(CFG_a_laisser_tel_quel());
@@ -293,6 +298,96 @@ TEST_F(CfgFile, AFileThatCannotBeReadWholeIsLeftAsItIs)
         EXPECT_EQ(Lire_fichier(path), damaged);
         EXPECT_TRUE(Etat() == in_use);
     }
+}
+
+// Whatever comes after the keys costs none of them: the chunk that fails keeps its defaults, the
+// reading goes on past it, and the next save writes the file whole.
+TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
+{
+    Tout_modifier();
+    const Octets sound = Sauver();
+    const std::size_t shades = EN_TETE.size() + 3 + 804 + 3 + 10 + 3;
+    const std::size_t grid = sound.size() - 8;
+    Octets shade_200 = sound;
+    shade_200[shades] = 200;
+    Octets grid_0 = sound;
+    grid_0[grid] = grid_0[grid + 1] = 0;
+    const Octets cut_in_shades(sound.begin(), sound.begin() + shades + 2000);
+    Octets unknown_type = sound;
+    unknown_type[EN_TETE.size() + 3 + 804] = NB_CHUNKS; // where the ratings begin
+    const std::tuple<const char*, Octets, std::vector<std::string_view>> cases[] = {
+        {"shade 200", shade_200, {"shades"}},
+        {"grid 0", grid_0, {"grid"}},
+        {"unknown type",
+         unknown_type,
+         {"video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colours",
+          "quick shade", "grid"}},
+        {"cut in the shades",
+         cut_in_shades,
+         {"shades", "mask", "stencil", "gradients", "smooth", "excluded colours", "quick shade",
+          "grid"}}};
+    for (const auto& [name, damaged, lost] : cases) {
+        Reinitialiser_modes();
+        Config_par_defaut();
+        const auto defaults = Etat();
+        EXPECT_EQ(Charger(damaged), ERREUR_CFG_CORROMPU) << name;
+        EXPECT_FALSE(CFG_a_laisser_tel_quel()) << name;
+        EXPECT_EQ(Reglages_par_defaut_du_CFG(), lost) << name;
+        EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_UP], 0x1200) << name;
+        const auto lost_here = [&](std::string_view setting) {
+            return std::find(lost.begin(), lost.end(), setting) != lost.end();
+        };
+        EXPECT_EQ(Shade_Liste == std::get<2>(defaults), lost_here("shades")) << name;
+        EXPECT_EQ(Shade_Table_gauche == std::get<3>(defaults), lost_here("shades")) << name;
+        EXPECT_EQ(Mask[255], lost_here("mask") ? 0 : 1) << name;
+        EXPECT_EQ(Snap_Largeur, lost_here("grid") ? 8 : 80) << name;
+        EXPECT_EQ(Mode_video[1].Etat, lost_here("video modes") ? ETAT_MODE_OK : ETAT_MODE_MARQUE)
+            << name;
+
+        const Octets healed = Sauver();
+        Config_par_defaut();
+        EXPECT_EQ(Charger(healed), SUCCES) << name;
+        EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_UP], 0x1200) << name;
+        EXPECT_TRUE(Reglages_par_defaut_du_CFG().empty()) << name;
+    }
+}
+
+// Nothing of the user's is in a file shorter than its header.
+TEST_F(CfgFile, AFileCutInItsHeaderIsMissingAndWrittenWholeAtTheSave)
+{
+    for (const Octets& cut : {Octets{}, Octets{'C'}, Octets{'C', 'F', 'G', 2, 0, 97}}) {
+        EXPECT_EQ(Charger(cut), ERREUR_CFG_ABSENT);
+        EXPECT_FALSE(CFG_a_laisser_tel_quel());
+        Snap_Largeur = 5;
+        const Octets written = Sauver();
+        Config_par_defaut();
+        EXPECT_EQ(Charger(written), SUCCES);
+        EXPECT_EQ(Snap_Largeur, 5);
+    }
+}
+
+// The user may hold keys in a file that this run cannot open.
+TEST_F(CfgFile, AFileThatCannotBeOpenedIsDamagedAndLeftByteForByte)
+{
+    // Root reads any file, so root takes another user's identity.
+    constexpr uid_t nobody = 65534;
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can take another user's identity";
+    Tout_modifier();
+    const Octets sound = Sauver();
+    Config_par_defaut();
+    std::filesystem::permissions(folder.Chemin(), std::filesystem::perms::all);
+    ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+    ASSERT_EQ(seteuid(nobody), 0);
+    const int read = Charger_CFG(true);
+    const bool left = CFG_a_laisser_tel_quel();
+    const int saved = Sauver_CFG();
+    ASSERT_EQ(seteuid(0), 0);
+    EXPECT_EQ(read, ERREUR_CFG_CORROMPU);
+    EXPECT_TRUE(left);
+    EXPECT_EQ(saved, ERREUR_CFG_CORROMPU);
+    EXPECT_EQ(Lire_fichier(path), sound);
 }
 
 TEST_F(CfgFile, AFailedWriteKeepsThePreviousFile)

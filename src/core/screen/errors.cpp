@@ -50,8 +50,7 @@ std::string Message_d_erreur(int code)
                "Check also if the 'Default_video_mode' parameter in PIMB.INI is correct.\n";
     case ERREUR_SAUVEGARDE_CONFIG:
         return "Error: Write error while saving settings!\n"
-               "Settings have not been saved correctly, and the PIMB.CFG file may have been\n"
-               "corrupt. If so, please run VOSTEL to make a new valid file.\n";
+               "PIMB.CFG could not be written, and was left as it was.\n";
     case ERREUR_REPERTOIRE_DEPART: return "Error: Directory you ran the program from not found!\n";
     case ERREUR_INI_CORROMPU:
         return "Error: File PIMB.INI is corrupt!\n"

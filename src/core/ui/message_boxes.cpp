@@ -8,33 +8,42 @@
 #include "core/ui/window_drawing.hpp"
 #include "core/ui/window_events.hpp"
 
+#include <span>
+
 namespace {
 
-// In units, from the box's top down.
+// In units, from the box's top down. The lines stand apart, so that no descender touches the line
+// below it.
 constexpr int PREMIERE_LIGNE = 20;
-constexpr int INTERLIGNE = 8;
-constexpr int AVANT_LES_BOUTONS = 9; // below the last line's own row
-constexpr int SOUS_LES_BOUTONS = 23; // from the buttons' top to the box's bottom
+constexpr int HAUTEUR_LIGNE = 8;
+constexpr int INTERLIGNE = HAUTEUR_LIGNE + 2; // from one line's top to the next one's
+constexpr int AVANT_LES_BOUTONS = 9;          // below the last line's own row
+constexpr int SOUS_LES_BOUTONS = 23;          // from the buttons' top to the box's bottom
 
 struct Boite {
     int Largeur;
     int Rangee_des_boutons; // the y of the buttons' top
 };
 
+// The y of the top of line `index`, from 0.
+constexpr int Rangee_de_ligne(int index)
+{
+    return PREMIERE_LIGNE + INTERLIGNE * index;
+}
+
 // Opens the box with the lines centred one under the other, and the room for a row of buttons.
-Boite Ouvrir_boite(std::string_view title, std::initializer_list<std::string_view> lines)
+Boite Ouvrir_boite(std::string_view title, std::span<const std::string_view> lines)
 {
     int widest = 0;
     for (const std::string_view line : lines)
         widest = Max(widest, Largeur_du_texte(line));
     const int width = Max(widest + 20, 120);
-    const int buttons =
-        PREMIERE_LIGNE + INTERLIGNE * static_cast<int>(lines.size()) + AVANT_LES_BOUTONS;
+    const int count = static_cast<int>(lines.size());
+    const int buttons = Rangee_de_ligne(count - 1) + HAUTEUR_LIGNE + AVANT_LES_BOUTONS;
     Ouvrir_fenetre(width, buttons + SOUS_LES_BOUTONS, title);
-    int y = PREMIERE_LIGNE;
-    for (const std::string_view line : lines) {
-        Print_dans_fenetre((width - Largeur_du_texte(line)) / 2, y, line);
-        y += INTERLIGNE;
+    for (int index = 0; index < count; ++index) {
+        const std::string_view line = lines[index];
+        Print_dans_fenetre((width - Largeur_du_texte(line)) / 2, Rangee_de_ligne(index), line);
     }
     return {width, buttons};
 }
@@ -53,7 +62,7 @@ void Attendre_OK(int x, int y)
 bool Demande_de_confirmation(std::string_view message)
 {
     enum : int { OUI = 1, NON };
-    const auto [width, y] = Ouvrir_boite("Confirmation", {message});
+    const auto [width, y] = Ouvrir_boite("Confirmation", {&message, 1});
     Fenetre_Definir_bouton_normal({width / 3 - 20, y, 40, 14}, "Yes", 1, SDLK_y);
     Fenetre_Definir_bouton_normal({2 * width / 3 - 20, y, 40, 14}, "No", 1, SDLK_n);
     Presenter_fenetre();
@@ -75,16 +84,23 @@ void Warning_message(std::string_view message)
 
 void Warning_message(std::initializer_list<std::string_view> lines)
 {
-    const auto [width, y] = Ouvrir_boite("Warning!", lines);
+    const auto [width, y] = Ouvrir_boite("Warning!", {lines.begin(), lines.size()});
+    Attendre_OK(width / 2 - 20, y);
+}
+
+void Warning_message(const std::vector<std::string>& lines)
+{
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    const auto [width, y] = Ouvrir_boite("Warning!", views);
     Attendre_OK(width / 2 - 20, y);
 }
 
 void Message_Non_disponible()
 {
     Ouvrir_fenetre(160, 76, "Not available yet!");
-    Print_dans_fenetre(8, 20, "This function will");
-    Print_dans_fenetre(12, 28, "be implemented in");
-    Print_dans_fenetre(16, 36, "a later version.");
+    Print_dans_fenetre(8, Rangee_de_ligne(0), "This function will");
+    Print_dans_fenetre(12, Rangee_de_ligne(1), "be implemented in");
+    Print_dans_fenetre(16, Rangee_de_ligne(2), "a later version.");
     Attendre_OK(60, 53);
     Desenclencher_bouton(BOUTON_TEXTE);
 }
@@ -92,8 +108,8 @@ void Message_Non_disponible()
 void Message_Memoire_insuffisante()
 {
     Ouvrir_fenetre(216, 76, "Not enough memory!");
-    Print_dans_fenetre(8, 20, "Please consult the manual");
-    Print_dans_fenetre(24, 28, "to know how to obtain");
-    Print_dans_fenetre(36, 36, "more memory space.");
+    Print_dans_fenetre(8, Rangee_de_ligne(0), "Please consult the manual");
+    Print_dans_fenetre(24, Rangee_de_ligne(1), "to know how to obtain");
+    Print_dans_fenetre(36, Rangee_de_ligne(2), "more memory space.");
     Attendre_OK(60, 53);
 }
