@@ -107,6 +107,7 @@ void Livrer_l_image(int format)
         Backup(false);
     Principal_Format_fichier = format;
     Principal_Image_modifiee = !pixels;
+    Principal_Fichier_tient_l_image = pixels;
 }
 
 void Livrer_la_brosse()
@@ -193,8 +194,9 @@ void Sauver_image(Objet_du_fichier object)
     Erreur_fichier = saved ? FICHIER_OK : FICHIER_ECHEC;
     if (!saved)
         Erreur_fonction(ERREUR_NON_FATALE);
-    else if (object == L_IMAGE && Coupe_l_image(format))
-        Principal_Image_modifiee = true; // the picture's file no longer holds all of it
-    else if (object == L_IMAGE && format.Format_Backup_done)
-        Principal_Image_modifiee = false;
+    else if (object == L_IMAGE && format.Format_Backup_done) {
+        // A file that does not hold all of the picture is no copy of it.
+        Principal_Fichier_tient_l_image = !Coupe_l_image(format);
+        Principal_Image_modifiee = !Principal_Fichier_tient_l_image;
+    }
 }
