@@ -1,6 +1,9 @@
 #include "core/state/brush.hpp"
 #include "core/state/config.hpp"
+#include "core/state/graphics.hpp"
+#include "core/ui/toolbar_display.hpp"
 #include "drawing/brush.hpp"
+#include "picture_files/format_table.hpp"
 #include "support/file_selector.hpp"
 
 #include <filesystem>
@@ -311,28 +314,41 @@ TEST_F(SaveCommands, TheLetterOfAnScxNameIsChosenBeforeLookingForAnOldFile)
     EXPECT_EQ(Titre_de_la_fenetre(), "Confirmation");
 }
 
-// A PI1 or PC1 file holds the top left 320 x 200 pixels in colours 0 to 15. Beyond that it is no
-// copy of the picture, so quitting or loading over it must still ask.
-TEST_F(SaveCommands, APictureThatAPi1OrPc1FileCutsStaysUnsaved)
+// A picture counts as saved when its file would give it back whole: its size, its pixels, and the
+// colours of what it uses. PI1 and PC1 hold a 320 x 200 screen in colours 0 to 15 of four bits a
+// component; a CEL holds no palette, so it comes back in the colours that the program starts with.
+TEST_F(SaveCommands, APictureThatItsFileWouldNotGiveBackStaysUnsaved)
 {
     struct Case {
         int format;
         int width;
         int height;
-        u8 corner; // the colour of the bottom right pixel
+        u8 corner;         // the colour of the bottom right pixel
+        Fiche_couleur ink; // for that colour, when it is not its default
         bool saved;
     };
+    const Fiche_couleur grey = {32, 36, 40};
+    const Fiche_couleur odd = {32, 36, 41};
     const Case cases[] = {
-        {FORMAT_PC1, 321, 200, 15, false}, {FORMAT_PC1, 320, 200, 255, false},
-        {FORMAT_PC1, 100, 50, 15, true},   {FORMAT_PI1, 400, 300, 15, false},
-        {FORMAT_PI1, 320, 201, 15, false}, {FORMAT_PI1, 320, 200, 16, false},
-        {FORMAT_PI1, 320, 200, 15, true},
+        {FORMAT_PC1, 321, 200, 15, grey, false}, {FORMAT_PC1, 320, 200, 255, grey, false},
+        {FORMAT_PC1, 100, 50, 15, grey, false},  {FORMAT_PI1, 400, 300, 15, grey, false},
+        {FORMAT_PI1, 320, 201, 15, grey, false}, {FORMAT_PI1, 320, 200, 16, grey, false},
+        {FORMAT_PI1, 320, 200, 15, odd, false},  {FORMAT_PI1, 320, 200, 15, {}, false},
+        {FORMAT_CEL, 20, 10, 200, grey, false},  {FORMAT_CEL, 20, 10, 15, odd, false},
+        {FORMAT_CEL, 20, 10, 200, {}, true},     {FORMAT_PC1, 320, 200, 15, grey, true},
+        {FORMAT_PI1, 320, 200, 15, grey, true},
     };
     int name = 0;
     for (const Case& test : cases) {
         Nouvelle_image(test.width, test.height, [&](int x, int y) {
             return x == test.width - 1 && y == test.height - 1 ? test.corner : 0;
         });
+        Principal_Palette = Palette_defaut;
+        // Colour 0 is black, which four bits keep.
+        if (test.ink != Fiche_couleur{})
+            Principal_Palette[test.corner] = test.ink;
+        Principal_Palette[100] = odd; // used by no case
+        Tout_reafficher();
         Cliquer({1, 1});
         Presser(SAUVER_SOUS);
         Filtrer(test.format);
@@ -346,6 +362,26 @@ TEST_F(SaveCommands, APictureThatAPi1OrPc1FileCutsStaysUnsaved)
         }
     }
     EXPECT_EQ(Principal_Nom_fichier, std::to_string(name) + ".pi1");
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+}
+
+TEST_F(SaveCommands, APictureLoadedFromAFormatThatCutsIsSavedBackWhole)
+{
+    for (const int format : {FORMAT_PI1, FORMAT_PC1, FORMAT_CEL}) {
+        SCOPED_TRACE(format);
+        Nouvelle_image(320, 200, [](int x, int y) { return (x + y) % 16; });
+        Principal_Palette = Palette_defaut;
+        Tout_reafficher();
+        const std::string path =
+            work_folder / ("a." + std::string(Fiche_du_format(format).Format_Extension));
+        ASSERT_EQ(Sauver_sous(path, format), FICHIER_OK);
+        ASSERT_EQ(Charger_depuis(path), FICHIER_OK);
+        Cliquer({1, 1});
+        Presser(SAUVER);
+        Presser('y');
+        EXPECT_FALSE(Principal_Image_modifiee);
+    }
     Presser('q');
     EXPECT_EQ(Statut_de_sortie(), 0);
 }
