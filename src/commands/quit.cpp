@@ -1,13 +1,13 @@
 #include "commands/quit.hpp"
 
 #include "commands/dialog.hpp"
+#include "commands/files/save_commands.hpp"
 #include "commands/pages/spare_page.hpp"
-#include "common/paths.hpp"
+#include "core/screen/errors.hpp"
 #include "core/state/picture.hpp"
-#include "core/ui/cursor_shape.hpp"
 #include "core/ui/input.hpp"
-#include "core/ui/message_boxes.hpp"
-#include "picture_files/load_save.hpp"
+
+#include <utility>
 
 namespace {
 
@@ -24,36 +24,39 @@ int Poser_la_question()
     return answer;
 }
 
-void Sauver_avant_de_quitter()
+// Whether the file now holds all of the picture. A file that was written but does not, in a
+// palette format or one that cuts the picture, is a failure like any other.
+bool Sauver_avant_de_quitter()
 {
-    Resoudre_le_nom_du_fichier(L_IMAGE);
-    if (Fichier_existe(Nom_fichier_complet()) && !Demande_de_confirmation("Erase old file ?"))
-        return;
-    const Curseur_provisoire busy(FORME_CURSEUR_ATTENTE);
-    Sauver_image(L_IMAGE);
+    if (Sauver_l_image_sous_son_nom(SANS_COPIE) && Principal_Image_modifiee)
+        Erreur_fonction(ERREUR_NON_FATALE);
+    return !Principal_Image_modifiee;
 }
 
-// Whether the current picture may be let go.
-bool Bouton_Quitter_Routine_locale()
+// Asks about each page that no file holds, until the user stays or every page may go. A save of
+// one page may take the file of the other, which is then asked about again.
+bool Laisser_partir_les_pages()
 {
-    if (!Principal_Image_modifiee)
-        return true;
-    const int answer = Poser_la_question();
-    if (answer == SAUVER)
-        Sauver_avant_de_quitter();
-    // A save in a palette format, or in one that cuts the picture, succeeds too but leaves it
-    // unsaved.
-    return answer == ABANDONNER || !Principal_Image_modifiee;
+    bool current_dropped = false;
+    bool other_dropped = false;
+    for (;;) {
+        if (Principal_Image_modifiee && !current_dropped) {
+            const int answer = Poser_la_question();
+            if (answer == RESTER || (answer == SAUVER && !Sauver_avant_de_quitter()))
+                return false;
+            current_dropped = answer == ABANDONNER;
+        }
+        if (!Brouillon_Image_modifiee || other_dropped)
+            return true;
+        Bouton_Page();
+        std::swap(current_dropped, other_dropped);
+    }
 }
 
 } // namespace
 
 void Bouton_Quit()
 {
-    Sortir_du_programme = Bouton_Quitter_Routine_locale();
-    if (Sortir_du_programme && Brouillon_Image_modifiee) {
-        Bouton_Page();
-        Sortir_du_programme = Bouton_Quitter_Routine_locale();
-    }
+    Sortir_du_programme = Laisser_partir_les_pages();
     Desenclencher_bouton(BOUTON_QUIT);
 }

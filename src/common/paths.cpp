@@ -1,5 +1,7 @@
 #include "common/paths.hpp"
 
+#include "common/safe_replace.hpp"
+
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
@@ -48,8 +50,13 @@ bool Fichier_existe(const std::string& path)
 
 bool Meme_fichier(const std::string& path, const std::string& other)
 {
-    std::error_code missing;
-    return std::filesystem::equivalent(path, other, missing) && !missing;
+    const auto resolved = [](const std::string& name) {
+        std::error_code error;
+        const auto real = std::filesystem::weakly_canonical(Fichier_vise(name), error);
+        return error ? std::optional<std::filesystem::path>() : std::optional(real);
+    };
+    const auto first = resolved(path);
+    return first && first == resolved(other);
 }
 
 bool Repertoire_existe(const std::string& path)

@@ -24,7 +24,8 @@ std::optional<std::string> Repertoire_de_travail();
 // False only when the system says that there is no such entry: in doubt, a file exists.
 bool Fichier_existe(const std::string& path);
 
-// Whether both paths lead to one existing file, by links or other names.
+// Whether a save under either name would replace the same file: the same path, once the symbolic
+// links are followed. A hard link is another file, since a save replaces that name alone.
 bool Meme_fichier(const std::string& path, const std::string& other);
 
 // True for "..", and for a directory or a link to one, whether or not it may be read.

@@ -92,3 +92,8 @@ bool Remplacer_fichier(const std::string& path, const std::function<bool(FILE*)>
     std::remove(temporary.c_str());
     return false;
 }
+
+std::string Fichier_vise(const std::string& path)
+{
+    return Cible_finale(path);
+}

@@ -13,3 +13,7 @@
 // one. It returns false to give up for a reason of its own.
 [[nodiscard]] bool Remplacer_fichier(const std::string& path,
                                      const std::function<bool(FILE*)>& write);
+
+// The file that Remplacer_fichier replaces under this name: the end of its chain of symbolic
+// links. It need not exist yet.
+std::string Fichier_vise(const std::string& path);

@@ -24,7 +24,7 @@ constexpr std::array<Fiche_format, NB_FORMATS> FORMATS = {{
     {"sc?", Test_SCx, Load_SCx, Save_SCx, true, false},
     {"pi1", Test_PI1, Load_PI1, Save_PI1, true, false, Tient_dans_l_ecran_Atari},
     {"pc1", Test_PC1, Load_PC1, Save_PC1, true, false, Tient_dans_l_ecran_Atari},
-    {"cel", Test_CEL, Load_CEL, Save_CEL, true, false},
+    {"cel", Test_CEL, Load_CEL, Save_CEL, true, false, Tient_dans_une_cellule},
     {"kcf", Test_KCF, Load_KCF, Save_KCF, false, false},
     {"pal", Test_PAL, Load_PAL, Save_PAL, false, false},
 }};

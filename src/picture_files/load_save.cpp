@@ -101,12 +101,14 @@ void Livrer_l_image(int format)
         return;
     }
     // A palette file leaves the page as the caller stored it, with the palette that it replaced,
-    // one undo away, as it is behind a loaded picture.
-    if (Fiche_du_format(format).Format_Backup_done)
+    // one undo away, as it is behind a loaded picture. Its file holds no pixels.
+    const bool pixels = Fiche_du_format(format).Format_Backup_done;
+    if (pixels)
         Principal_Image_modifiee = false;
     else
         Backup_de_la_palette();
     Principal_Format_fichier = format;
+    Principal_Fichier_tient_l_image = pixels;
 }
 
 void Livrer_la_brosse()
@@ -193,8 +195,9 @@ void Sauver_image(Objet_du_fichier object)
     Erreur_fichier = saved ? FICHIER_OK : FICHIER_ECHEC;
     if (!saved)
         Erreur_fonction(ERREUR_NON_FATALE);
-    else if (object == L_IMAGE && Coupe_l_image(format))
-        Principal_Image_modifiee = true; // the picture's file no longer holds all of it
-    else if (object == L_IMAGE && format.Format_Backup_done)
-        Principal_Image_modifiee = false;
+    else if (object == L_IMAGE && format.Format_Backup_done) {
+        // A file that does not hold all of the picture is no copy of it.
+        Principal_Fichier_tient_l_image = !Coupe_l_image(format);
+        Principal_Image_modifiee = !Principal_Fichier_tient_l_image;
+    }
 }

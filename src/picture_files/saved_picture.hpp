@@ -2,6 +2,7 @@
 
 #include "common/pixel_buffers.hpp"
 
+#include <array>
 #include <span>
 
 // What a writer saves: the main picture or the brush. The palette is Principal_Palette.
@@ -14,6 +15,15 @@ struct Image_a_sauver {
     std::span<const u8> Ligne(int y) const
     {
         return Tout().subspan(Nombre_de_pixels(Largeur, y), Largeur);
+    }
+
+    // Whether the pixels use each colour.
+    std::array<bool, NB_COULEURS> Couleurs_employees() const
+    {
+        std::array<bool, NB_COULEURS> used{};
+        for (const u8 colour : Tout())
+            used[colour] = true;
+        return used;
     }
 
     // 0 outside, for the formats that pad their rows or have a size of their own.

@@ -51,8 +51,11 @@ TEST_F(Quit, ASaveThatDidNotKeepThePixelsDoesNotQuit)
         Presser('s');
     }
     EXPECT_EQ(Statut_de_sortie(), std::nullopt);
+    // Written, but no copy of the picture: that fails as loudly as a full disk.
     Principal_Format_fichier = FORMAT_PAL;
+    testing::internal::CaptureStdout();
     Taper("qs");
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("Code 0\n"));
     EXPECT_EQ(Statut_de_sortie(), std::nullopt);
     EXPECT_TRUE(Principal_Image_modifiee);
 }

@@ -57,6 +57,27 @@ TEST(Paths, SplitAtTheLastSlash)
     EXPECT_EQ(Joindre_chemin("/", "c"), "/c");
 }
 
+// Two names are one file when a save under either would replace the same one.
+TEST(Paths, OneFileIsTheOneThatASaveReplaces)
+{
+    const Dossier_temporaire folder;
+    Ecrire_texte(folder / "f", "f");
+    fs::create_directory(folder / "d");
+    fs::create_directory_symlink(folder.Chemin(), folder / "d/up");
+    fs::create_symlink("f", folder / "link");
+    fs::create_symlink("link", folder / "chain");
+    fs::create_symlink("new", folder / "dangling");
+    fs::create_hard_link(folder / "f", folder / "hard");
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"f", "f", true},          {"f", "d/../f", true},    {"f", "d/up/f", true},
+        {"f", "link", true},       {"f", "chain", true},     {"dangling", "new", true},
+        {"f", "hard", false},      {"link", "hard", false},  {"f", "new", false},
+        {"missing", "new", false}, {"dangling", "f", false},
+    };
+    for (const auto& [first, second, same] : cases)
+        EXPECT_EQ(Meme_fichier(folder / first, folder / second), same) << first << " " << second;
+}
+
 TEST(SafeReplace, AFailedWriteLeavesTheOldFileAndNothingElse)
 {
     const Dossier_temporaire folder;

@@ -12,41 +12,112 @@
 #include "core/ui/toolbar.hpp"
 #include "picture_files/format_table.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-std::string Fichier_du_brouillon()
+// A page that a save may take the file of.
+struct Page_en_jeu {
+    std::string Fichier; // the file that its name gives
+    bool Tenue;          // that file holds it
+    bool& Modifiee;
+    const char* Nom; // as the questions call it
+};
+
+// The page shown is the picture until the user goes to the spare page.
+Page_en_jeu Page_courante(const std::string& file)
 {
-    return Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier);
+    return {file, Principal_Fichier_tient_l_image && !Principal_Image_modifiee,
+            Principal_Image_modifiee, Brouillon_a_l_ecran ? "the spare page" : "the picture"};
 }
 
-// Returns whether the object's pixels are now in the file. Whatever else takes the place of
-// `picture_file`, the file that held the picture, leaves the picture to be saved; and whatever
-// takes the place of the spare page's file leaves the spare page to be saved.
-bool Sauver_avec_precautions(Objet_du_fichier object, const std::string& picture_file)
+Page_en_jeu Page_de_derriere()
+{
+    return {Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier),
+            Brouillon_Fichier_tient_l_image && !Brouillon_Image_modifiee, Brouillon_Image_modifiee,
+            Brouillon_a_l_ecran ? "the picture" : "the spare page"};
+}
+
+// The pages whose pixels this save does not write. `picture_file` is the current page's file.
+std::vector<Page_en_jeu> Autres_pages(Objet_du_fichier object, const std::string& picture_file)
+{
+    std::vector<Page_en_jeu> pages = {Page_de_derriere()};
+    if (object == LA_BROSSE || !Fiche_du_format(Principal_Format_fichier).Format_Backup_done)
+        pages.push_back(Page_courante(picture_file));
+    return pages;
+}
+
+bool Tient_de(const Page_en_jeu& page, const std::string& file)
+{
+    return page.Tenue && Meme_fichier(page.Fichier, file);
+}
+
+// The one file that held it now holds something else.
+void Laisser_a_sauver(std::vector<Page_en_jeu>& pages, const std::string& file)
+{
+    for (Page_en_jeu& page : pages)
+        if (Tient_de(page, file))
+            page.Modifiee = true;
+}
+
+// "Erase old file ?", unless one of the files that would go holds another page: then the question
+// says which, and what is lost.
+bool Confirmer(const std::vector<Page_en_jeu>& pages, const std::string& file,
+               const std::string& backup)
+{
+    std::vector<const Page_en_jeu*> held;
+    bool by_the_file = false;
+    for (const Page_en_jeu& page : pages) {
+        const bool in_file = Tient_de(page, file);
+        if (in_file || (!backup.empty() && Tient_de(page, backup)))
+            held.push_back(&page);
+        by_the_file = by_the_file || in_file;
+    }
+    if (held.empty())
+        return Demande_de_confirmation("Erase old file ?");
+    const bool both = held.size() > 1;
+    const std::string holder = by_the_file ? "This file holds " : "Its backup holds ";
+    const std::string first = holder + (both ? "both pages" : held.front()->Nom) + ".";
+    return Demande_de_confirmation({first, "Once it is erased, no file will",
+                                    both ? "hold them. Erase it ?" : "hold that page. Erase it ?"});
+}
+
+// Returns whether the file was written. Pages that their files hold, and that the save does not
+// write, are left to be saved when those files are replaced, the backup copy's included.
+bool Ecrire_avec_precautions(Objet_du_fichier object, const std::string& picture_file,
+                             Copie_de_l_ancien copy)
 {
     Resoudre_le_nom_du_fichier(object);
-    const bool replacing = Fichier_existe(Nom_fichier_complet());
-    if (replacing && !Demande_de_confirmation("Erase old file ?"))
+    const std::string file = Nom_fichier_complet();
+    std::vector<Page_en_jeu> pages = Autres_pages(object, picture_file);
+    const bool replacing = Fichier_existe(file);
+    const bool backup = replacing && copy == COPIE_SI_REGLEE && Config.Copie_BAK &&
+                        Nom_fichier_backup(file) != file;
+    const std::string backup_file = backup ? Nom_fichier_backup(file) : std::string();
+    if (replacing && !Confirmer(pages, file, backup_file))
         return false;
-    // Asked before a backup copy takes the old file away.
-    const bool over_the_picture = replacing && Meme_fichier(Nom_fichier_complet(), picture_file);
-    const bool over_the_spare =
-        replacing && Meme_fichier(Nom_fichier_complet(), Fichier_du_brouillon());
 
     const Curseur_provisoire busy(FORME_CURSEUR_ATTENTE);
-    if (replacing && Config.Copie_BAK && !Backup_du_fichier_sauvegarde()) {
-        Erreur_fonction(ERREUR_NON_FATALE);
-        return false;
+    if (backup) {
+        if (!Backup_du_fichier_sauvegarde()) {
+            Erreur_fonction(ERREUR_NON_FATALE);
+            return false;
+        }
+        Laisser_a_sauver(pages, backup_file);
     }
     Sauver_image(object);
     if (Erreur_fichier != FICHIER_OK)
         return false;
-    const bool pixels = Fiche_du_format(Principal_Format_fichier).Format_Backup_done;
-    if (over_the_picture && !(object == L_IMAGE && pixels))
-        Principal_Image_modifiee = true;
-    if (over_the_spare)
-        Brouillon_Image_modifiee = true;
-    return pixels;
+    Laisser_a_sauver(pages, file);
+    return true;
+}
+
+// Returns whether the object's pixels are now in the file.
+bool Sauver_avec_precautions(Objet_du_fichier object, const std::string& picture_file)
+{
+    return Ecrire_avec_precautions(object, picture_file, COPIE_SI_REGLEE) &&
+           Fiche_du_format(Principal_Format_fichier).Format_Backup_done;
 }
 
 } // namespace
@@ -71,4 +142,9 @@ void Bouton_Autosave()
     Travailler_sur_le_fichier_de(
         L_IMAGE, [] { return Sauver_avec_precautions(L_IMAGE, Nom_fichier_complet()); });
     Desenclencher_bouton(BOUTON_SAVE);
+}
+
+bool Sauver_l_image_sous_son_nom(Copie_de_l_ancien copy)
+{
+    return Ecrire_avec_precautions(L_IMAGE, Nom_fichier_complet(), copy);
 }

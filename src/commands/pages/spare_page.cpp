@@ -43,6 +43,7 @@ void Echanger_les_etats()
     std::swap(Ancien_Principal_Decalage_X, Ancien_Brouillon_Decalage_X);
     std::swap(Ancien_Principal_Decalage_Y, Ancien_Brouillon_Decalage_Y);
     std::swap(Principal_Image_modifiee, Brouillon_Image_modifiee);
+    std::swap(Principal_Fichier_tient_l_image, Brouillon_Fichier_tient_l_image);
     std::swap(Principal_Repertoire_courant, Brouillon_Repertoire_courant);
     std::swap(Principal_Format, Brouillon_Format);
     std::swap(Principal_File_list_Position, Brouillon_File_list_Position);
@@ -112,6 +113,7 @@ void Bouton_Page()
     const Curseur_masque hidden;
     Interchanger_image_principale_et_brouillon();
     Echanger_les_etats();
+    Brouillon_a_l_ecran = !Brouillon_a_l_ecran;
     Changer_facteur_loupe(Indice_facteur_loupe());
     Tout_reafficher();
     Desenclencher_bouton(BOUTON_PAGE);

@@ -38,6 +38,9 @@ inline std::string Principal_Repertoire_fichier;
 inline std::string Principal_Nom_fichier = NOM_DE_FICHIER_INITIAL;
 inline int Principal_Format_fichier = FORMAT_PKM;
 inline bool Principal_Image_modifiee = false; // since it was last loaded or saved
+// Whether it was last loaded from its file or saved whole to it. Only while it is not modified
+// does that file hold it.
+inline bool Principal_Fichier_tient_l_image = false;
 
 inline u8* Brouillon_Ecran = nullptr;
 inline int Brouillon_Largeur_image = 0;
@@ -48,6 +51,10 @@ inline std::string Brouillon_Repertoire_fichier;
 inline std::string Brouillon_Nom_fichier = NOM_DE_FICHIER_INITIAL;
 inline int Brouillon_Format_fichier = FORMAT_PKM;
 inline bool Brouillon_Image_modifiee = false;
+inline bool Brouillon_Fichier_tient_l_image = false;
+
+// The spare page is the one shown, and what the user first drew on is behind it.
+inline bool Brouillon_a_l_ecran = false;
 
 // The page behind the current one: the main picture as it was before the last Backup.
 inline u8* Ecran_backup = nullptr;

@@ -61,8 +61,13 @@ void Attendre_OK(int x, int y)
 
 bool Demande_de_confirmation(std::string_view message)
 {
+    return Demande_de_confirmation({message});
+}
+
+bool Demande_de_confirmation(std::initializer_list<std::string_view> lines)
+{
     enum : int { OUI = 1, NON };
-    const auto [width, y] = Ouvrir_boite("Confirmation", {&message, 1});
+    const auto [width, y] = Ouvrir_boite("Confirmation", {lines.begin(), lines.size()});
     Fenetre_Definir_bouton_normal({width / 3 - 20, y, 40, 14}, "Yes", 1, SDLK_y);
     Fenetre_Definir_bouton_normal({2 * width / 3 - 20, y, 40, 14}, "No", 1, SDLK_n);
     Presenter_fenetre();

@@ -8,6 +8,8 @@
 
 // True for "Yes".
 bool Demande_de_confirmation(std::string_view message);
+// The lines one under the other, each centred.
+bool Demande_de_confirmation(std::initializer_list<std::string_view> lines);
 
 void Warning_message(std::string_view message);
 // The lines one under the other, each centred.

@@ -176,6 +176,17 @@ bool Save_PC1(FILE* file, const Image_a_sauver& picture)
 
 bool Tient_dans_l_ecran_Atari(const Image_a_sauver& picture)
 {
-    return picture.Largeur <= LARGEUR && picture.Hauteur <= HAUTEUR &&
-           std::ranges::all_of(picture.Tout(), [](u8 colour) { return colour < COULEURS; });
+    const auto kept = [](u8 component) {
+        return Decoder_composante(Coder_composante(component)) == component;
+    };
+    if (picture.Largeur != LARGEUR || picture.Hauteur != HAUTEUR)
+        return false;
+    const auto used = picture.Couleurs_employees();
+    for (int colour = 0; colour < NB_COULEURS; ++colour) {
+        const Fiche_couleur entry = Principal_Palette[colour];
+        if (used[colour] &&
+            (colour >= COULEURS || !kept(entry.Rouge) || !kept(entry.Vert) || !kept(entry.Bleu)))
+            return false;
+    }
+    return true;
 }

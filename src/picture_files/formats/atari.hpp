@@ -14,5 +14,6 @@ bool Test_PC1(FILE* file);
 bool Load_PC1(FILE* file);
 bool Save_PC1(FILE* file, const Image_a_sauver& picture);
 
-// Whether both keep all of the picture: it is no larger than the screen and has colours 0 to 15.
+// Whether both keep all of the picture: it is the size of the screen, has colours 0 to 15, and
+// their components lose nothing to the four bits that the files give them.
 bool Tient_dans_l_ecran_Atari(const Image_a_sauver& picture);

@@ -2,6 +2,7 @@
 
 #include "common/byte_io.hpp"
 #include "common/numbers.hpp"
+#include "core/state/graphics.hpp"
 #include "core/state/picture.hpp"
 #include "picture_files/formats/kiss.hpp"
 #include "picture_files/formats/packed_pixels.hpp"
@@ -97,5 +98,14 @@ bool Save_CEL(FILE* file, const Image_a_sauver& picture)
         Ecrire_sans_entete(file, picture);
     else
         Ecrire_avec_entete(file, picture);
+    return true;
+}
+
+bool Tient_dans_une_cellule(const Image_a_sauver& picture)
+{
+    const auto used = picture.Couleurs_employees();
+    for (int colour = 0; colour < NB_COULEURS; ++colour)
+        if (used[colour] && Principal_Palette[colour] != Palette_defaut[colour])
+            return false;
     return true;
 }

@@ -9,3 +9,7 @@
 bool Test_CEL(FILE* file);
 bool Load_CEL(FILE* file);
 bool Save_CEL(FILE* file, const Image_a_sauver& picture);
+
+// Whether a cell keeps all of the picture. It holds no palette, so the picture comes back in the
+// colours that the program starts with.
+bool Tient_dans_une_cellule(const Image_a_sauver& picture);

@@ -1,6 +1,9 @@
 #include "core/state/brush.hpp"
 #include "core/state/config.hpp"
+#include "core/state/graphics.hpp"
+#include "core/ui/toolbar_display.hpp"
 #include "drawing/brush.hpp"
+#include "picture_files/format_table.hpp"
 #include "support/file_selector.hpp"
 
 #include <filesystem>
@@ -104,16 +107,121 @@ TEST_F(SaveCommands, WhatIsWrittenOverTheSparePagesFileLeavesItToBeSaved)
     }
 }
 
+// Both pages start under one name, and only the one drawn on is in that file once it is saved.
+TEST_F(SaveCommands, ANewDrawingSavedTwiceUnderItsNameQuitsAtOnceAndStaysInItsFile)
+{
+    Cliquer({1, 1});
+    Presser(SAUVER);
+    ASSERT_EQ(Fenetre, 0) << "a new file";
+    Cliquer({3, 3});
+    Presser(SAUVER);
+    EXPECT_EQ(Texte_centre_dans_fenetre(20), "Erase old file ?");
+    Presser('y');
+    EXPECT_FALSE(Brouillon_Image_modifiee) << "nothing changed the spare page";
+    const Octets drawing = Lire_fichier(NOM_DE_FICHIER_INITIAL);
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+    EXPECT_EQ(Lire_fichier(NOM_DE_FICHIER_INITIAL), drawing);
+}
+
+// The spare page was loaded from a file, and what is saved over it asks in words of its own.
+TEST_F(SaveCommands, WhatWouldTakeTheFileOfTheSparePageSaysSo)
+{
+    struct Case {
+        u16 command;
+        const char* spare_file;
+        bool backup;
+        const char* first_line;
+    };
+    const Case cases[] = {
+        {SAUVER_SOUS, "x.gif", false, "This file holds the spare page."},
+        {SAUVER_BROSSE, "x.gif", false, "This file holds the spare page."},
+        {SAUVER_SOUS, "x.BAK", true, "Its backup holds the spare page."},
+    };
+    Remplacer_la_brosse({3, 4, 5, 6, 7, 8}, 2, 3);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.spare_file);
+        Config.Copie_BAK = test.backup;
+        Peindre_une_image();
+        ASSERT_EQ(Sauver_sous(work_folder / test.spare_file, FORMAT_GIF), FICHIER_OK);
+        // There and back, which shows the new name.
+        Presser(SDLK_TAB);
+        Presser(SDLK_TAB);
+        Cliquer({3, 3});
+        ASSERT_EQ(Sauver_sous(work_folder / "x.gif", FORMAT_GIF), FICHIER_OK);
+        Presser(SDLK_TAB);
+        ASSERT_EQ(Charger_depuis(work_folder / test.spare_file), FICHIER_OK);
+        Presser(SDLK_TAB);
+        Cliquer({7, 7});
+        const Octets spare = Lire_fichier(test.spare_file);
+        for (const char answer : {'n', 'y'}) {
+            Presser(test.command);
+            Filtrer(FORMAT_GIF);
+            Remplir_champ(SELECTEUR_NOM, "x.gif");
+            EXPECT_EQ(Texte_centre_dans_fenetre(20), test.first_line);
+            EXPECT_EQ(Texte_centre_dans_fenetre(40), "hold that page. Erase it ?");
+            Presser(answer);
+            EXPECT_EQ(Lire_fichier(test.spare_file) == spare, answer == 'n');
+            EXPECT_EQ(Brouillon_Image_modifiee, answer == 'y');
+        }
+    }
+}
+
+// Q, then "Save & quit" for each page.
+TEST_F(SaveCommands, QuittingAsksBeforeOnePageIsSavedOverTheOther)
+{
+    // Both drawn under the name that they start with.
+    Cliquer({1, 1});
+    Presser(SDLK_TAB);
+    Cliquer({5, 5});
+    Presser(SDLK_TAB);
+    Taper("qs");
+    ASSERT_EQ(Titre_de_la_fenetre(), "Quit ?");
+    const Octets picture = Lire_fichier(NOM_DE_FICHIER_INITIAL);
+    Presser('s');
+    EXPECT_EQ(Texte_centre_dans_fenetre(20), "This file holds the picture.");
+    Presser('n');
+    EXPECT_EQ(Statut_de_sortie(), std::nullopt);
+    EXPECT_EQ(Fenetre, 0);
+    EXPECT_EQ(Lire_fichier(NOM_DE_FICHIER_INITIAL), picture);
+
+    // The picture saved over the file that the spare page came from.
+    Config.Copie_BAK = true;
+    Ecrire_fichier("x.gif", picture);
+    ASSERT_EQ(Charger_depuis(work_folder / "x.gif"), FICHIER_OK);
+    Presser(SDLK_TAB);
+    Cliquer({9, 9});
+    Presser(SAUVER_SOUS);
+    Filtrer(FORMAT_GIF);
+    Remplir_champ(SELECTEUR_NOM, "x.gif");
+    Presser('y');
+    const Octets drawing = Lire_fichier("x.gif");
+    Taper("qs");
+    EXPECT_EQ(Texte_centre_dans_fenetre(20), "This file holds the picture.");
+    Presser('n');
+    EXPECT_EQ(Statut_de_sortie(), std::nullopt);
+    EXPECT_EQ(Lire_fichier("x.gif"), drawing);
+}
+
+// A hard link is a file of its own: the save replaces that name, and the picture's stays.
 TEST_F(SaveCommands, APaletteSavedOverAnotherFileLeavesThePictureSaved)
 {
     Peindre_une_image();
     ASSERT_EQ(Sauver_sous(work_folder / "own.gif", FORMAT_GIF), FICHIER_OK);
+    const Octets picture = Lire_fichier("own.gif");
     Ecrire_texte("colours.pal", "old");
-    Presser(SAUVER_SOUS);
-    Filtrer(FORMAT_PAL);
-    Remplir_champ(SELECTEUR_NOM, "colours.pal");
-    Presser('y');
-    EXPECT_EQ(Lire_fichier("colours.pal").size(), 3U * NB_COULEURS);
+    fs::create_hard_link("own.gif", "hard.gif");
+    for (const char* name : {"colours.pal", "hard.gif"}) {
+        SCOPED_TRACE(name);
+        Presser(SAUVER_SOUS);
+        Filtrer(FORMAT_PAL);
+        Remplir_champ(SELECTEUR_NOM, name);
+        EXPECT_EQ(Texte_centre_dans_fenetre(20), "Erase old file ?");
+        Presser('y');
+        EXPECT_EQ(Lire_fichier(name).size(), 3U * NB_COULEURS);
+        EXPECT_EQ(Lire_fichier("own.gif"), picture);
+        EXPECT_FALSE(Principal_Image_modifiee);
+    }
     Presser('q');
     EXPECT_EQ(Statut_de_sortie(), 0);
 }
@@ -206,28 +314,41 @@ TEST_F(SaveCommands, TheLetterOfAnScxNameIsChosenBeforeLookingForAnOldFile)
     EXPECT_EQ(Titre_de_la_fenetre(), "Confirmation");
 }
 
-// A PI1 or PC1 file holds the top left 320 x 200 pixels in colours 0 to 15. Beyond that it is no
-// copy of the picture, so quitting or loading over it must still ask.
-TEST_F(SaveCommands, APictureThatAPi1OrPc1FileCutsStaysUnsaved)
+// A picture counts as saved when its file would give it back whole: its size, its pixels, and the
+// colours of what it uses. PI1 and PC1 hold a 320 x 200 screen in colours 0 to 15 of four bits a
+// component; a CEL holds no palette, so it comes back in the colours that the program starts with.
+TEST_F(SaveCommands, APictureThatItsFileWouldNotGiveBackStaysUnsaved)
 {
     struct Case {
         int format;
         int width;
         int height;
-        u8 corner; // the colour of the bottom right pixel
+        u8 corner;         // the colour of the bottom right pixel
+        Fiche_couleur ink; // for that colour, when it is not its default
         bool saved;
     };
+    const Fiche_couleur grey = {32, 36, 40};
+    const Fiche_couleur odd = {32, 36, 41};
     const Case cases[] = {
-        {FORMAT_PC1, 321, 200, 15, false}, {FORMAT_PC1, 320, 200, 255, false},
-        {FORMAT_PC1, 100, 50, 15, true},   {FORMAT_PI1, 400, 300, 15, false},
-        {FORMAT_PI1, 320, 201, 15, false}, {FORMAT_PI1, 320, 200, 16, false},
-        {FORMAT_PI1, 320, 200, 15, true},
+        {FORMAT_PC1, 321, 200, 15, grey, false}, {FORMAT_PC1, 320, 200, 255, grey, false},
+        {FORMAT_PC1, 100, 50, 15, grey, false},  {FORMAT_PI1, 400, 300, 15, grey, false},
+        {FORMAT_PI1, 320, 201, 15, grey, false}, {FORMAT_PI1, 320, 200, 16, grey, false},
+        {FORMAT_PI1, 320, 200, 15, odd, false},  {FORMAT_PI1, 320, 200, 15, {}, false},
+        {FORMAT_CEL, 20, 10, 200, grey, false},  {FORMAT_CEL, 20, 10, 15, odd, false},
+        {FORMAT_CEL, 20, 10, 200, {}, true},     {FORMAT_PC1, 320, 200, 15, grey, true},
+        {FORMAT_PI1, 320, 200, 15, grey, true},
     };
     int name = 0;
     for (const Case& test : cases) {
         Nouvelle_image(test.width, test.height, [&](int x, int y) {
             return x == test.width - 1 && y == test.height - 1 ? test.corner : 0;
         });
+        Principal_Palette = Palette_defaut;
+        // Colour 0 is black, which four bits keep.
+        if (test.ink != Fiche_couleur{})
+            Principal_Palette[test.corner] = test.ink;
+        Principal_Palette[100] = odd; // used by no case
+        Tout_reafficher();
         Cliquer({1, 1});
         Presser(SAUVER_SOUS);
         Filtrer(test.format);
@@ -241,6 +362,26 @@ TEST_F(SaveCommands, APictureThatAPi1OrPc1FileCutsStaysUnsaved)
         }
     }
     EXPECT_EQ(Principal_Nom_fichier, std::to_string(name) + ".pi1");
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+}
+
+TEST_F(SaveCommands, APictureLoadedFromAFormatThatCutsIsSavedBackWhole)
+{
+    for (const int format : {FORMAT_PI1, FORMAT_PC1, FORMAT_CEL}) {
+        SCOPED_TRACE(format);
+        Nouvelle_image(320, 200, [](int x, int y) { return (x + y) % 16; });
+        Principal_Palette = Palette_defaut;
+        Tout_reafficher();
+        const std::string path =
+            work_folder / ("a." + std::string(Fiche_du_format(format).Format_Extension));
+        ASSERT_EQ(Sauver_sous(path, format), FICHIER_OK);
+        ASSERT_EQ(Charger_depuis(path), FICHIER_OK);
+        Cliquer({1, 1});
+        Presser(SAUVER);
+        Presser('y');
+        EXPECT_FALSE(Principal_Image_modifiee);
+    }
     Presser('q');
     EXPECT_EQ(Statut_de_sortie(), 0);
 }
