@@ -1,9 +1,21 @@
 #include "commands/files/file_identity.hpp"
 
+#include "common/paths.hpp"
 #include "core/state/file_selector.hpp"
 #include "core/ui/toolbar_display.hpp"
 
 #include <utility>
+
+namespace {
+
+// A page whose file was deleted, in the selector or elsewhere, is held by no file.
+void Oublier_le_fichier_disparu(bool held, const std::string& file, bool& modified)
+{
+    if (held && !Fichier_existe(file))
+        modified = true;
+}
+
+} // namespace
 
 Identite_de_fichier Fichier_de_l_image()
 {
@@ -38,5 +50,10 @@ void Travailler_sur_le_fichier_de(Objet_du_fichier object, const std::function<b
         Nommer_l_image(before);
     if (object == LA_BROSSE)
         Swapper_infos_selecteurs_image_et_brosse();
+    Oublier_le_fichier_disparu(Principal_Fichier_tient_l_image, Nom_fichier_complet(),
+                               Principal_Image_modifiee);
+    Oublier_le_fichier_disparu(Brouillon_Fichier_tient_l_image,
+                               Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier),
+                               Brouillon_Image_modifiee);
     Tout_reafficher();
 }

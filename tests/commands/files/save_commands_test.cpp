@@ -124,6 +124,35 @@ TEST_F(SaveCommands, ANewDrawingSavedTwiceUnderItsNameQuitsAtOnceAndStaysInItsFi
     EXPECT_EQ(Lire_fichier(NOM_DE_FICHIER_INITIAL), drawing);
 }
 
+// Deleting in the selector the file that holds a page leaves no file holding it.
+TEST_F(SaveCommands, APageWhoseFileIsDeletedIsLeftToBeSaved)
+{
+    for (const bool spare : {false, true}) {
+        SCOPED_TRACE(spare ? "the spare page's file" : "the picture's file");
+        Peindre_une_image();
+        ASSERT_EQ(Sauver_sous(work_folder / "drawn.gif", FORMAT_GIF), FICHIER_OK);
+        Presser(SDLK_TAB);
+        Nouvelle_image(10, 10);
+        ASSERT_EQ(Sauver_sous(work_folder / "blank.gif", FORMAT_GIF), FICHIER_OK);
+        Presser(SDLK_TAB);
+        ASSERT_FALSE(Principal_Image_modifiee || Brouillon_Image_modifiee);
+
+        Presser(CHARGER);
+        Taper(spare ? "blank" : "drawn");
+        Presser(SDLK_DELETE);
+        Presser('y');
+        Presser(SDLK_ESCAPE);
+        ASSERT_FALSE(fs::exists(work_folder / (spare ? "blank.gif" : "drawn.gif")));
+        EXPECT_EQ(Principal_Image_modifiee, !spare);
+        EXPECT_EQ(Brouillon_Image_modifiee, spare);
+        Presser('q');
+        ASSERT_EQ(Titre_de_la_fenetre(), "Quit ?");
+        Presser(SDLK_ESCAPE);
+        if (spare)
+            Presser(SDLK_TAB);
+    }
+}
+
 // The spare page was loaded from a file, and what is saved over it asks in words of its own.
 TEST_F(SaveCommands, WhatWouldTakeTheFileOfTheSparePageSaysSo)
 {
