@@ -3,6 +3,7 @@
 #include "core/state/file_selector.hpp"
 #include "core/ui/window.hpp"
 #include "drawing/pages.hpp"
+#include "picture_files/format_table.hpp"
 #include "picture_files/load_save.hpp"
 #include "picture_files/sinks.hpp"
 #include "unattended.hpp"
@@ -62,9 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size)
     const Resultat_de_fichier preview = Charger(Pixel_Chargement_dans_preview);
     const Resultat_de_fichier brush = Charger(Pixel_Chargement_dans_brosse);
     const Resultat_de_fichier picture = Charger(Pixel_Chargement_dans_ecran_courant);
+    // A palette file makes a page too, so that the old palette is one undo away, but no brush.
     if (Principal_Backups.Nb_pages_allouees() > 1) {
         Exiger(preview == picture && brush == picture, "the three modes agree on the result");
-        Exiger(La_brosse_egale_l_image(), "a brush and a picture get the same pixels");
+        if (Fiche_du_format(Principal_Format_fichier).Format_Backup_done)
+            Exiger(La_brosse_egale_l_image(), "a brush and a picture get the same pixels");
     }
     return 0;
 }

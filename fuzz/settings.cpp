@@ -2,6 +2,7 @@
 #include "core/screen/errors.hpp"
 #include "settings/cfg_file.hpp"
 #include "settings/ini_file.hpp"
+#include "support/files.hpp"
 #include "unattended.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
@@ -15,11 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size)
     Deposer("pimb.cfg", {data, size});
     Config_par_defaut();
     Charger_CFG(false);
-    // The program goes on with whatever a damaged file has left, and saves that when it ends.
+    // A file that cannot be read whole holds keys that the user may want back: no save replaces
+    // it, and nor does one whose keys cannot be read when it is saved.
     const int result = Charger_CFG(true);
-    if (result == SUCCES || result == ERREUR_CFG_CORROMPU)
-        Exiger(Sauver_CFG() == SUCCES && Charger_CFG(true) == SUCCES,
-               "the pimb.cfg that is saved can be read");
+    if (result == SUCCES || result == ERREUR_CFG_CORROMPU || result == ERREUR_CFG_AUTRE_VERSION) {
+        const int saved = Sauver_CFG();
+        if (saved == SUCCES)
+            Exiger(result == SUCCES && Charger_CFG(true) == SUCCES,
+                   "the pimb.cfg that is saved can be read");
+        else
+            Exiger(saved == ERREUR_CFG_CORROMPU &&
+                       Lire_fichier(Dans_le_dossier("pimb.cfg")) == Octets(data, data + size),
+                   "a pimb.cfg that cannot be read is left as it is");
+    }
 
     Deposer("pimb.ini", {data, size});
     Fiche_config config;

@@ -7,6 +7,7 @@
 #include "support/files.hpp"
 
 #include <SDL.h>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -32,6 +33,19 @@ int __wrap_SDL_PollEvent(SDL_Event* event)
     event->key = {SDL_KEYDOWN, 0, SDL_PRESSED, {0, SDLK_ESCAPE, KMOD_NONE, 0}};
     pressed = !pressed;
     return pressed ? 1 : 0;
+}
+
+// As SDL's keyboard would say while those presses come: Escape is held, and they are its repeat.
+Uint8* __wrap_SDL_GetKeyState(int* count)
+{
+    static std::array<Uint8, SDLK_LAST> keyboard = [] {
+        std::array<Uint8, SDLK_LAST> held = {};
+        held[SDLK_ESCAPE] = SDL_PRESSED;
+        return held;
+    }();
+    if (count != nullptr)
+        *count = SDLK_LAST;
+    return keyboard.data();
 }
 
 Uint32 __wrap_SDL_GetTicks()
@@ -64,8 +78,13 @@ void Demarrer_sans_utilisateur()
 void Deposer(const std::string& name, std::span<const u8> content)
 {
     // Some file systems sync a file that is overwritten.
-    std::remove((Dossier() / name).c_str());
-    Ecrire_fichier(Dossier() / name, {content.begin(), content.end()});
+    std::remove(Dans_le_dossier(name).c_str());
+    Ecrire_fichier(Dans_le_dossier(name), {content.begin(), content.end()});
+}
+
+std::string Dans_le_dossier(const std::string& name)
+{
+    return Dossier() / name;
 }
 
 void Exiger(bool holds, const char* promise)

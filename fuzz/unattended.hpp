@@ -13,5 +13,8 @@ void Demarrer_sans_utilisateur();
 // Makes a file in that folder.
 void Deposer(const std::string& name, std::span<const u8> content);
 
+// The path of a file in that folder.
+std::string Dans_le_dossier(const std::string& name);
+
 // Stops the run, so that the input is kept, when a promise does not hold.
 void Exiger(bool holds, const char* promise);

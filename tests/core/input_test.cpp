@@ -1,6 +1,7 @@
 #include "core/state/magnifier.hpp"
 #include "core/state/operation.hpp"
 #include "core/state/screen.hpp"
+#include "core/ui/palette_strip.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -109,6 +110,50 @@ TEST_F(Input, AKeysClickEndsWhenTheWindowLosesTheKeyboard)
     Presser('u');
     Presser('u');
     EXPECT_EQ(Compter_pixels(Fore_color), 0);
+}
+
+TEST_F(Input, AKeysClickEndsOnceTheKeyIsUpThoughItsReleaseWentToAnotherWindow)
+{
+    // Held past its repeat and let go while the pointer is away, the key leaves the stroke running
+    // as far as the events tell, and SDL goes on repeating it.
+    Deplacer_souris({10, 20});
+    Presser(SDLK_SPACE);
+    Deplacer_souris({20, 20});
+    Sortir_la_souris();
+    Repeter(SDLK_SPACE, 3);
+    Lacher_ailleurs(SDLK_SPACE);
+    Rentrer_la_souris({30, 20});
+    Repeter(SDLK_SPACE, 3);
+    Deplacer_souris({40, 20});
+    EXPECT_EQ(Mouse_K, CLIC_AUCUN);
+    EXPECT_EQ(Dessin_de({10, 20, 31, 1}), Dessin{std::string(11, '#') + std::string(20, '.')});
+
+    // The mouse's click is its own, and so is the key's next tap.
+    Cliquer({50, 20});
+    Deplacer_souris({60, 20});
+    Frapper(SDLK_SPACE);
+    Deplacer_souris({70, 20});
+    EXPECT_EQ(Dessin_de({40, 20, 31, 1}), Dessin{"..........#.........#.........."});
+    EXPECT_EQ(Operation_Taille_pile, 0);
+}
+
+TEST_F(Input, AClickKeyPressedWhileTheQueueIsDrainedIsKnownAsHeld)
+{
+    // The left click fills, and the drain that follows it takes the press of Shift+Space.
+    Nouvelle_image(20, 10);
+    Choisir_backcolor(4);
+    Presser('f');
+    Deplacer_souris({5, 5});
+    Envoyer({Evenement_bouton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+             Evenement_touche(TOUCHE_SHIFT | SDLK_SPACE),
+             Evenement_bouton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)});
+    ASSERT_EQ(Compter_pixels(Fore_color), 200);
+    Presser(TOUCHE_SHIFT | SDLK_SPACE);
+    Presser(TOUCHE_SHIFT | SDLK_SPACE);
+    EXPECT_EQ(Compter_pixels(Fore_color), 200) << "its repeat is no click";
+    Lacher(SDLK_SPACE);
+    Frapper(TOUCHE_SHIFT | SDLK_SPACE);
+    EXPECT_EQ(Compter_pixels(4), 200) << "once let go, it clicks";
 }
 
 TEST_F(Input, AStrokeStaysInTheViewWhereItBegan)

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <condition_variable>
 #include <cstdlib>
@@ -37,6 +38,8 @@ i64 event_count = 0;
 bool blocked = false;
 u32 now = 0;
 SDLMod held_modifiers = KMOD_NONE;
+// As SDL's keyboard: what the events queued so far have left down.
+std::array<Uint8, SDLK_LAST> keyboard = {};
 u8 held_button = SDL_BUTTON_LEFT;
 
 std::vector<u8> flushed;
@@ -96,6 +99,23 @@ int Prendre_evenement(SDL_Event* event)
     *event = queue.front();
     queue.pop_front();
     return 1;
+}
+
+// SDL reads the keyboard as it queues the events.
+void Suivre_le_clavier(const SDL_Event& event)
+{
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)
+        keyboard.at(event.key.keysym.sym) = event.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    else if (event.type == SDL_ACTIVEEVENT && event.active.gain == 0 &&
+             (event.active.state & SDL_APPINPUTFOCUS) != 0)
+        keyboard.fill(SDL_RELEASED);
+}
+
+void Mettre_en_file(const std::vector<SDL_Event>& events)
+{
+    event_count += std::ssize(events);
+    sent_at = now;
+    queue.insert(queue.end(), events.begin(), events.end());
 }
 
 SDL_Event Evenement(u8 type)
@@ -184,17 +204,18 @@ int __wrap_SDL_WaitEvent(SDL_Event* event)
     return Prendre_evenement(event);
 }
 
-int __wrap_SDL_PeepEvents(SDL_Event* event, int /*count*/, SDL_eventaction action, Uint32 mask)
+int __wrap_SDL_PeepEvents(SDL_Event* events, int count, SDL_eventaction action, Uint32 mask)
 {
-    const auto found = std::find_if(queue.begin(), queue.end(), [&](const SDL_Event& queued) {
-        return (SDL_EVENTMASK(queued.type) & mask) != 0;
-    });
-    if (found == queue.end())
-        return 0;
-    *event = *found;
-    if (action == SDL_GETEVENT)
-        queue.erase(found);
-    return 1;
+    int found = 0;
+    for (auto queued = queue.begin(); queued != queue.end() && found < count;) {
+        if ((SDL_EVENTMASK(queued->type) & mask) == 0) {
+            ++queued;
+            continue;
+        }
+        events[found++] = *queued;
+        queued = action == SDL_GETEVENT ? queue.erase(queued) : queued + 1;
+    }
+    return found;
 }
 
 void __wrap_SDL_WarpMouse(Uint16 x, Uint16 y)
@@ -205,6 +226,13 @@ void __wrap_SDL_WarpMouse(Uint16 x, Uint16 y)
 SDLMod __wrap_SDL_GetModState()
 {
     return held_modifiers;
+}
+
+Uint8* __wrap_SDL_GetKeyState(int* count)
+{
+    if (count != nullptr)
+        *count = SDLK_LAST;
+    return keyboard.data();
 }
 
 Uint32 __wrap_SDL_GetTicks()
@@ -225,6 +253,7 @@ void Lancer_programme(std::function<int()> program, std::function<void()> check)
     exit_status.reset();
     stopped_in_exit = false;
     stop_requested = false;
+    keyboard.fill(SDL_RELEASED);
     after_each_step = std::move(check);
     program_thread = std::thread([program = std::move(program)] {
         Attendre_la_main(true);
@@ -256,10 +285,15 @@ std::optional<int> Statut_de_sortie()
 
 void Envoyer(const std::vector<SDL_Event>& events, int idle)
 {
-    event_count += std::ssize(events);
-    sent_at = now;
-    queue.insert(queue.end(), events.begin(), events.end());
+    std::for_each(events.begin(), events.end(), Suivre_le_clavier);
+    Mettre_en_file(events);
     Laisser_tourner(idle);
+}
+
+void Repeter(u16 code, int count)
+{
+    Mettre_en_file(std::vector(count, Evenement_touche(code)));
+    Laisser_tourner(PASSES_DE_REPOS);
 }
 
 void Executer(std::function<void()> action)
@@ -402,6 +436,27 @@ void Redimensionner(int width, int height)
     event.resize.w = width;
     event.resize.h = height;
     Envoyer({event});
+}
+
+void Lacher_ailleurs(u16 code)
+{
+    keyboard.at(code & TOUCHE_SANS_MODIFICATEURS) = SDL_RELEASED;
+}
+
+void Sortir_la_souris()
+{
+    SDL_Event event = Evenement(SDL_ACTIVEEVENT);
+    event.active.gain = 0;
+    event.active.state = SDL_APPMOUSEFOCUS;
+    Envoyer({event});
+}
+
+void Rentrer_la_souris(Point screen)
+{
+    SDL_Event event = Evenement(SDL_ACTIVEEVENT);
+    event.active.gain = 1;
+    event.active.state = SDL_APPMOUSEFOCUS;
+    Envoyer({event, Evenement_mouvement(screen)});
 }
 
 void Perdre_le_clavier()

@@ -36,8 +36,11 @@ void Arreter_programme();
 // The program's exit status, once it has ended.
 std::optional<int> Statut_de_sortie();
 
-// Queues these events all at once, then allows `idle` empty polls.
+// Queues these events all at once, then allows `idle` empty polls. SDL's keyboard follows their
+// presses and releases.
 void Envoyer(const std::vector<SDL_Event>& events, int idle = PASSES_DE_REPOS);
+// SDL's own repeat of a key that it takes to be down, which leaves its keyboard as it is.
+void Repeter(u16 code, int count = 1);
 
 // Calls the function from the program's thread, so that it may open a window and wait in it.
 void Executer(std::function<void()> action);
@@ -80,6 +83,13 @@ void Tenir_modificateurs(SDLMod modifiers);
 
 // The window loses the keyboard to another: the releases of the keys held now go there.
 void Perdre_le_clavier();
+
+// Where the keyboard follows the pointer: the pointer leaves the window, the key is let go over
+// another window, which has the release, and the pointer comes back. SDL sends no event for the
+// release but reads its keyboard again, and goes on repeating the key.
+void Sortir_la_souris();
+void Lacher_ailleurs(u16 code);
+void Rentrer_la_souris(Point screen);
 
 void Redimensionner(int width, int height);
 void Demander_fermeture();

@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -34,23 +35,70 @@ u16 dropped_key = 0;
 // modifier was let go first.
 u16 click_key = 0;
 
-// The click keys that are down, without their modifiers. Their keyboard repeat is no input: it
-// makes no new click, and types nothing in a field that the key opened.
+// The keys that are down as far as the events tell, without their modifiers.
+std::vector<u16> keys_down;
+
+// The click keys among them. Their keyboard repeat is no input: it makes no new click, and types
+// nothing in a field that the key opened.
 std::vector<u16> held_keys;
+
+// The keys that SDL let go with no event. SDL goes on repeating such a key until it is pressed
+// again, and those repeats are no input either.
+std::vector<u16> keys_let_go_unseen;
+
+// SDL 1.2 keeps no more events than this.
+constexpr int TAILLE_DE_LA_FILE = 128;
 
 u16 Touche_sans_modificateurs(const SDL_keysym& key)
 {
     return Conversion_Touche(key) & TOUCHE_SANS_MODIFICATEURS;
 }
 
-bool Est_tenue(u16 key)
+bool Est_dans(const std::vector<u16>& keys, u16 key)
 {
-    return std::find(held_keys.begin(), held_keys.end(), key) != held_keys.end();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-bool Repete_une_touche_du_clic(const SDL_Event& event)
+void Ajouter(std::vector<u16>& keys, u16 key)
 {
-    return event.type == SDL_KEYDOWN && Est_tenue(Touche_sans_modificateurs(event.key.keysym));
+    if (!Est_dans(keys, key))
+        keys.push_back(key);
+}
+
+void Oublier_la_touche(u16 key)
+{
+    std::erase(keys_down, key);
+    std::erase(held_keys, key);
+    std::erase(keys_let_go_unseen, key);
+}
+
+void Oublier_le_clavier()
+{
+    keys_down.clear();
+    held_keys.clear();
+    keys_let_go_unseen.clear();
+}
+
+bool Est_une_touche_du_clic(const SDL_keysym& key)
+{
+    const u16 code = Conversion_Touche(key);
+    return code != 0 && (code == Config_Touche[SPECIAL_CLICK_LEFT] ||
+                         code == Config_Touche[SPECIAL_CLICK_RIGHT]);
+}
+
+// Whether SDL's keyboard says that the key is up while no release of it waits in the queue. SDL 1.2
+// lets a key go so when it was let go over another window that had the keyboard through the
+// pointer: the release goes there, and SDL reads the keyboard again when the pointer comes back.
+bool Lachee_sans_evenement(u16 key)
+{
+    if (key >= SDLK_LAST || SDL_GetKeyState(nullptr)[key] != 0)
+        return false;
+    std::array<SDL_Event, TAILLE_DE_LA_FILE> queued;
+    const int count =
+        Max(0, SDL_PeepEvents(queued.data(), TAILLE_DE_LA_FILE, SDL_PEEKEVENT, SDL_KEYUPMASK));
+    return std::none_of(queued.begin(), queued.begin() + count, [&](const SDL_Event& release) {
+        return Touche_sans_modificateurs(release.key.keysym) == key;
+    });
 }
 
 bool Lache_la_touche_du_clic(const SDL_Event& event)
@@ -72,6 +120,40 @@ void Finir_le_clic_de_la_touche()
     click_key = 0;
 }
 
+// A key let go with no event ends its click as its release would have.
+void Suivre_le_clavier()
+{
+    for (std::size_t at = keys_down.size(); at-- > 0;) {
+        const u16 key = keys_down[at];
+        if (!Lachee_sans_evenement(key))
+            continue;
+        if (key == click_key)
+            Finir_le_clic_de_la_touche();
+        Oublier_la_touche(key);
+        keys_let_go_unseen.push_back(key);
+    }
+}
+
+// Returns whether the press is input: a repeat of a held click key, or of a key let go with no
+// event, is not.
+bool Noter_la_pression(const SDL_keysym& pressed)
+{
+    const u16 key = Touche_sans_modificateurs(pressed);
+    if (key == 0)
+        return true;
+    if (Est_dans(held_keys, key))
+        return false;
+    if (Est_dans(keys_let_go_unseen, key)) {
+        if (Lachee_sans_evenement(key))
+            return false;
+        std::erase(keys_let_go_unseen, key);
+    }
+    Ajouter(keys_down, key);
+    if (Est_une_touche_du_clic(pressed))
+        Ajouter(held_keys, key);
+    return true;
+}
+
 Point Position_en_attente()
 {
     return {INPUT_Nouveau_Mouse_X, INPUT_Nouveau_Mouse_Y};
@@ -91,27 +173,30 @@ void Teleporter_souris()
                   INPUT_Nouveau_Mouse_Y << Mouse_Facteur_de_correction_Y);
 }
 
-// What no reader of events may lose. Without the motion, a click made after a text entry would
-// land where the mouse was before it; without the click key's release, its button would stay down.
+// What no reader of events may lose, so every reader passes each event that it takes through here.
+// Without the motion, a click made after a text entry would land where the mouse was before it;
+// without the click keys' presses and releases, a button would stay down or a repeat would click.
 // A key's release goes to the window that has the keyboard, so a click key held when the window
-// loses it ends its click then.
-void Gere_Evenement_SDL(const SDL_Event& event)
+// loses it ends its click then. Returns whether the event is input (see Noter_la_pression).
+bool Gere_Evenement_SDL(const SDL_Event& event)
 {
+    bool input = true;
     switch (event.type) {
     case SDL_VIDEORESIZE:
         Resize_Largeur = event.resize.w;
         Resize_Hauteur = event.resize.h;
         break;
     case SDL_QUIT: Quit_demande = true; break;
+    case SDL_KEYDOWN: input = Noter_la_pression(event.key.keysym); break;
     case SDL_KEYUP:
         if (Lache_la_touche_du_clic(event))
             Finir_le_clic_de_la_touche();
-        std::erase(held_keys, Touche_sans_modificateurs(event.key.keysym));
+        Oublier_la_touche(Touche_sans_modificateurs(event.key.keysym));
         break;
     case SDL_ACTIVEEVENT:
         if (Perd_le_clavier(event)) {
             Finir_le_clic_de_la_touche();
-            held_keys.clear();
+            Oublier_le_clavier();
         }
         break;
     case SDL_MOUSEMOTION:
@@ -120,6 +205,8 @@ void Gere_Evenement_SDL(const SDL_Event& event)
         break;
     default: break;
     }
+    Suivre_le_clavier();
+    return input;
 }
 
 void Avancer_souris(Point step)
@@ -133,7 +220,6 @@ void Avancer_souris(Point step)
 void Cliquer_au_clavier(const SDL_keysym& key, int button)
 {
     const u16 pressed = Touche_sans_modificateurs(key);
-    held_keys.push_back(pressed);
     if (INPUT_Nouveau_Mouse_K == button && click_key == 0)
         return;
     click_key = pressed;
@@ -191,10 +277,9 @@ bool Termine_le_clic(const SDL_Event& event)
 
 void Traiter_evenement(const SDL_Event& event)
 {
-    if (Repete_une_touche_du_clic(event))
-        return;
     const bool ends = Termine_le_clic(event);
-    Gere_Evenement_SDL(event);
+    if (!Gere_Evenement_SDL(event))
+        return;
     switch (event.type) {
     case SDL_KEYDOWN:
         Touche = Conversion_Touche(event.key.keysym);
@@ -263,6 +348,8 @@ void Get_input()
     Touche = dropped_key = 0;
     if (SDL_Event event; SDL_PollEvent(&event) != 0)
         Traiter_evenement(event);
+    else
+        Suivre_le_clavier();
     Placer_souris(Position_en_attente(), Zone_ecran());
 
     // A box opened in the middle of a stroke needs the whole screen and every key.
@@ -307,13 +394,9 @@ u16 Get_key()
 {
     Vider_la_file(SDL_ALLEVENTS & ~SDL_KEYDOWNMASK);
     SDL_Event event;
-    while (SDL_WaitEvent(&event) != 0) {
-        if (Repete_une_touche_du_clic(event))
-            continue;
-        if (event.type == SDL_KEYDOWN)
+    while (SDL_WaitEvent(&event) != 0)
+        if (Gere_Evenement_SDL(event) && event.type == SDL_KEYDOWN)
             return Conversion_ANSI(event.key.keysym);
-        Gere_Evenement_SDL(event);
-    }
     return SDLK_ESCAPE;
 }
 

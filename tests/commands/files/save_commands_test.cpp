@@ -277,6 +277,30 @@ TEST_F(SaveCommands, TheClickKeyThatOpensTheNameTypesNothingWhileItIsHeld)
     EXPECT_EQ(work_folder.Contenu(), Noms{"leafs .pkm"}) << "once let go, it types";
 }
 
+TEST_F(SaveCommands, TheClickKeyThatOpensTheNameTypesOnceLetGoOverAnotherWindow)
+{
+    Principal_Nom_fichier = "leaf";
+    Presser(SAUVER_SOUS);
+    Deplacer_souris(Centre_du_controle(SELECTEUR_NOM));
+    Presser(SDLK_SPACE);
+    ASSERT_TRUE(Attend_une_touche());
+    Sortir_la_souris();
+    Lacher_ailleurs(SDLK_SPACE);
+    Rentrer_la_souris(Centre_du_controle(SELECTEUR_NOM));
+    Repeter(SDLK_SPACE, 4);
+    Presser(SDLK_SPACE);
+
+    // Nor does SDL's repeat of another key let go so delete the name.
+    Taper("s");
+    Presser(SDLK_BACKSPACE);
+    Sortir_la_souris();
+    Lacher_ailleurs(SDLK_BACKSPACE);
+    Rentrer_la_souris(Centre_du_controle(SELECTEUR_NOM));
+    Repeter(SDLK_BACKSPACE, 4);
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(work_folder.Contenu(), Noms{"leaf .pkm"});
+}
+
 TEST_F(SaveCommands, AnOldFileIsReplacedOnlyAfterAYesAndMayLeaveABackup)
 {
     Ecrire_texte("a.pkm", "old");
