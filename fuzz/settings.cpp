@@ -16,18 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size)
     Deposer("pimb.cfg", {data, size});
     Config_par_defaut();
     Charger_CFG(false);
-    // A file that cannot be read whole holds keys that the user may want back: no save replaces
-    // it, and nor does one whose keys cannot be read when it is saved.
+    // A file whose keys cannot be read holds keys that the user may want back, and no save
+    // replaces it. Any other is saved whole, and so heals.
     const int result = Charger_CFG(true);
     if (result == SUCCES || result == ERREUR_CFG_CORROMPU || result == ERREUR_CFG_AUTRE_VERSION) {
         const int saved = Sauver_CFG();
         if (saved == SUCCES)
-            Exiger(result == SUCCES && Charger_CFG(true) == SUCCES,
-                   "the pimb.cfg that is saved can be read");
+            Exiger(Charger_CFG(true) == SUCCES, "the pimb.cfg that is saved can be read whole");
         else
             Exiger(saved == ERREUR_CFG_CORROMPU &&
                        Lire_fichier(Dans_le_dossier("pimb.cfg")) == Octets(data, data + size),
-                   "a pimb.cfg that cannot be read is left as it is");
+                   "a pimb.cfg whose keys cannot be read is left as it is");
     }
 
     Deposer("pimb.ini", {data, size});
