@@ -18,8 +18,8 @@ constexpr const char* FICHIER_CFG = "PROGDIR:pimb.cfg";
 
 // In order of number.
 constexpr std::array<std::string_view, NB_CHUNKS> NOM_DU_CHUNK = {
-    "keys",      "video modes", "shades",           "mask",        "stencil",
-    "gradients", "smooth",      "excluded colours", "quick shade", "grid"};
+    "keys",      "video modes", "shades",          "mask",        "stencil",
+    "gradients", "smooth",      "excluded colors", "quick shade", "grid"};
 
 // A file whose keys could not be read at start-up holds keys that this run lacks. It is the user's
 // to mend with vostel, and no save replaces it.

@@ -320,11 +320,11 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
         {"grid 0", grid_0, {"grid"}},
         {"unknown type",
          unknown_type,
-         {"video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colours",
+         {"video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colors",
           "quick shade", "grid"}},
         {"cut in the shades",
          cut_in_shades,
-         {"shades", "mask", "stencil", "gradients", "smooth", "excluded colours", "quick shade",
+         {"shades", "mask", "stencil", "gradients", "smooth", "excluded colors", "quick shade",
           "grid"}}};
     for (const auto& [name, damaged, lost] : cases) {
         Reinitialiser_modes();

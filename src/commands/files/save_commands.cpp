@@ -62,25 +62,32 @@ void Laisser_a_sauver(std::vector<Page_en_jeu>& pages, const std::string& file)
 }
 
 // "Erase old file ?", unless one of the files that would go holds another page: then the question
-// says which, and what is lost.
+// says which, and whether its backup copy will hold it.
 bool Confirmer(const std::vector<Page_en_jeu>& pages, const std::string& file,
                const std::string& backup)
 {
-    std::vector<const Page_en_jeu*> held;
-    bool by_the_file = false;
+    std::vector<const Page_en_jeu*> in_file;
+    std::vector<const Page_en_jeu*> in_backup;
     for (const Page_en_jeu& page : pages) {
-        const bool in_file = Tient_de(page, file);
-        if (in_file || (!backup.empty() && Tient_de(page, backup)))
-            held.push_back(&page);
-        by_the_file = by_the_file || in_file;
+        if (Tient_de(page, file))
+            in_file.push_back(&page);
+        else if (!backup.empty() && Tient_de(page, backup))
+            in_backup.push_back(&page);
     }
-    if (held.empty())
+    if (in_file.empty() && in_backup.empty())
         return Demande_de_confirmation("Erase old file ?");
-    const bool both = held.size() > 1;
-    const std::string holder = by_the_file ? "This file holds " : "Its backup holds ";
-    const std::string first = holder + (both ? "both pages" : held.front()->Nom) + ".";
-    return Demande_de_confirmation({first, "Once it is erased, no file will",
-                                    both ? "hold them. Erase it ?" : "hold that page. Erase it ?"});
+    // The old file becomes the backup, so only what the old backup held is lost.
+    const bool lost = backup.empty() || !in_backup.empty();
+    const auto& named = in_backup.empty() ? in_file : in_backup;
+    const bool both = named.size() > 1;
+    const std::string first = (in_backup.empty() ? "This file holds " : "Its backup holds ") +
+                              std::string(both ? "both pages" : named.front()->Nom) + ".";
+    const std::string what = both ? "them" : "that page";
+    if (!lost)
+        return Demande_de_confirmation(
+            {first, "Only its backup copy will", "hold " + what + ". Replace it ?"});
+    return Demande_de_confirmation(
+        {first, "Once it is erased, no file will", "hold " + what + ". Erase it ?"});
 }
 
 // Returns whether the file was written. Pages that their files hold, and that the save does not

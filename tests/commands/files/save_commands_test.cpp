@@ -156,16 +156,22 @@ TEST_F(SaveCommands, APageWhoseFileIsDeletedIsLeftToBeSaved)
 // The spare page was loaded from a file, and what is saved over it asks in words of its own.
 TEST_F(SaveCommands, WhatWouldTakeTheFileOfTheSparePageSaysSo)
 {
+    constexpr const char* ERASED = "Once it is erased, no file will";
+    constexpr const char* NO_FILE = "hold that page. Erase it ?";
+    constexpr const char* REPLACED = "Only its backup copy will";
+    constexpr const char* IN_BACKUP = "hold that page. Replace it ?";
     struct Case {
         u16 command;
         const char* spare_file;
         bool backup;
         const char* first_line;
+        const char* last_lines[2];
     };
     const Case cases[] = {
-        {SAUVER_SOUS, "x.gif", false, "This file holds the spare page."},
-        {SAUVER_BROSSE, "x.gif", false, "This file holds the spare page."},
-        {SAUVER_SOUS, "x.BAK", true, "Its backup holds the spare page."},
+        {SAUVER_SOUS, "x.gif", false, "This file holds the spare page.", {ERASED, NO_FILE}},
+        {SAUVER_BROSSE, "x.gif", false, "This file holds the spare page.", {ERASED, NO_FILE}},
+        {SAUVER_SOUS, "x.BAK", true, "Its backup holds the spare page.", {ERASED, NO_FILE}},
+        {SAUVER_SOUS, "x.gif", true, "This file holds the spare page.", {REPLACED, IN_BACKUP}},
     };
     Remplacer_la_brosse({3, 4, 5, 6, 7, 8}, 2, 3);
     for (const Case& test : cases) {
@@ -188,7 +194,8 @@ TEST_F(SaveCommands, WhatWouldTakeTheFileOfTheSparePageSaysSo)
             Filtrer(FORMAT_GIF);
             Remplir_champ(SELECTEUR_NOM, "x.gif");
             EXPECT_EQ(Texte_centre_dans_fenetre(20), test.first_line);
-            EXPECT_EQ(Texte_centre_dans_fenetre(40), "hold that page. Erase it ?");
+            EXPECT_EQ(Texte_centre_dans_fenetre(30), test.last_lines[0]);
+            EXPECT_EQ(Texte_centre_dans_fenetre(40), test.last_lines[1]);
             Presser(answer);
             EXPECT_EQ(Lire_fichier(test.spare_file) == spare, answer == 'n');
             EXPECT_EQ(Brouillon_Image_modifiee, answer == 'y');
