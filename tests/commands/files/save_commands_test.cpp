@@ -12,14 +12,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using SaveCommands = Scenario;
-
 // Its file takes some ten thousand bytes.
 void Peindre_une_image()
 {
     Nouvelle_image(100, 100, [](int x, int y) { return x + y; });
     Cliquer({1, 1});
 }
+
+struct SaveCommands : Scenario {
+    // The picture drawn and saved in one file, then the spare page, blank, in another. The spare
+    // page is left in front.
+    bool Sauver_les_deux_pages(const char* picture, const char* spare)
+    {
+        Peindre_une_image();
+        if (Sauver_sous(work_folder / picture, FORMAT_GIF) != FICHIER_OK)
+            return false;
+        Presser(SDLK_TAB);
+        Nouvelle_image(10, 10);
+        return Sauver_sous(work_folder / spare, FORMAT_GIF) == FICHIER_OK;
+    }
+};
 
 TEST_F(SaveCommands, APictureComesBackFromAnotherDirectoryWithItsComment)
 {
@@ -90,11 +102,7 @@ TEST_F(SaveCommands, WhatIsWrittenOverTheSparePagesFileLeavesItToBeSaved)
     const std::pair<int, const char*> cases[] = {{FORMAT_PAL, "spare.gif"}, {FORMAT_GIF, "spare"}};
     for (const auto& [format, name] : cases) {
         SCOPED_TRACE(name);
-        Peindre_une_image();
-        ASSERT_EQ(Sauver_sous(work_folder / "spare.gif", FORMAT_GIF), FICHIER_OK);
-        Presser(SDLK_TAB);
-        Nouvelle_image(10, 10);
-        ASSERT_EQ(Sauver_sous(work_folder / "other.gif", FORMAT_GIF), FICHIER_OK);
+        ASSERT_TRUE(Sauver_les_deux_pages("spare.gif", "other.gif"));
         ASSERT_FALSE(Brouillon_Image_modifiee);
         Presser(SAUVER_SOUS);
         Filtrer(format);
@@ -129,11 +137,7 @@ TEST_F(SaveCommands, APageWhoseFileIsDeletedIsLeftToBeSaved)
 {
     for (const bool spare : {false, true}) {
         SCOPED_TRACE(spare ? "the spare page's file" : "the picture's file");
-        Peindre_une_image();
-        ASSERT_EQ(Sauver_sous(work_folder / "drawn.gif", FORMAT_GIF), FICHIER_OK);
-        Presser(SDLK_TAB);
-        Nouvelle_image(10, 10);
-        ASSERT_EQ(Sauver_sous(work_folder / "blank.gif", FORMAT_GIF), FICHIER_OK);
+        ASSERT_TRUE(Sauver_les_deux_pages("drawn.gif", "blank.gif"));
         Presser(SDLK_TAB);
         ASSERT_FALSE(Principal_Image_modifiee || Brouillon_Image_modifiee);
 
@@ -269,13 +273,29 @@ TEST_F(SaveCommands, TheLongestNameIsRetypedAfterBackspaceLikeAnyOther)
     EXPECT_EQ(work_folder.Contenu(), Noms{"leaf.pkm"});
 }
 
-TEST_F(SaveCommands, TheClickKeyThatOpensTheNameTypesNothingWhileItIsHeld)
+// Space, the left click key, opens the name field of the selector on "leaf". False when no field
+// waits for a key.
+bool Ouvrir_le_nom_par_la_touche_du_clic()
 {
     Principal_Nom_fichier = "leaf";
     Presser(SAUVER_SOUS);
     Deplacer_souris(Centre_du_controle(SELECTEUR_NOM));
     Presser(SDLK_SPACE);
-    ASSERT_TRUE(Attend_une_touche());
+    return Attend_une_touche();
+}
+
+// The key is let go over another window, and SDL goes on repeating it once the mouse is back.
+void Lacher_sur_une_autre_fenetre(u16 key)
+{
+    Sortir_la_souris();
+    Lacher_ailleurs(key);
+    Rentrer_la_souris(Centre_du_controle(SELECTEUR_NOM));
+    Repeter(key, 4);
+}
+
+TEST_F(SaveCommands, TheClickKeyThatOpensTheNameTypesNothingWhileItIsHeld)
+{
+    ASSERT_TRUE(Ouvrir_le_nom_par_la_touche_du_clic());
     Envoyer(std::vector<SDL_Event>(8, Evenement_touche(SDLK_SPACE)));
     Presser('s');
     Lacher(SDLK_SPACE);
@@ -286,24 +306,14 @@ TEST_F(SaveCommands, TheClickKeyThatOpensTheNameTypesNothingWhileItIsHeld)
 
 TEST_F(SaveCommands, TheClickKeyThatOpensTheNameTypesOnceLetGoOverAnotherWindow)
 {
-    Principal_Nom_fichier = "leaf";
-    Presser(SAUVER_SOUS);
-    Deplacer_souris(Centre_du_controle(SELECTEUR_NOM));
-    Presser(SDLK_SPACE);
-    ASSERT_TRUE(Attend_une_touche());
-    Sortir_la_souris();
-    Lacher_ailleurs(SDLK_SPACE);
-    Rentrer_la_souris(Centre_du_controle(SELECTEUR_NOM));
-    Repeter(SDLK_SPACE, 4);
+    ASSERT_TRUE(Ouvrir_le_nom_par_la_touche_du_clic());
+    Lacher_sur_une_autre_fenetre(SDLK_SPACE);
     Presser(SDLK_SPACE);
 
     // Nor does SDL's repeat of another key let go so delete the name.
     Taper("s");
     Presser(SDLK_BACKSPACE);
-    Sortir_la_souris();
-    Lacher_ailleurs(SDLK_BACKSPACE);
-    Rentrer_la_souris(Centre_du_controle(SELECTEUR_NOM));
-    Repeter(SDLK_BACKSPACE, 4);
+    Lacher_sur_une_autre_fenetre(SDLK_BACKSPACE);
     Presser(SDLK_RETURN);
     EXPECT_EQ(work_folder.Contenu(), Noms{"leaf .pkm"});
 }
