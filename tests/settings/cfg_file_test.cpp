@@ -82,7 +82,12 @@ void Tout_modifier()
 
 class CfgFile : public Dossier_de_reglages {
 protected:
-    CfgFile() { Config_par_defaut(); }
+    // As the program starts in an empty folder: the defaults, no file read and none to leave alone.
+    CfgFile()
+    {
+        Config_par_defaut();
+        Charger_CFG(true);
+    }
 
     int Charger(const Octets& content, bool all = true)
     {

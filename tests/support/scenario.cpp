@@ -146,7 +146,19 @@ Scenario_manuel::Scenario_manuel()
     Regler("Opening_message", "no");
     Repertoire_du_programme = program_folder.Chemin();
     std::filesystem::current_path(work_folder.Chemin());
+    if (const char* home = std::getenv("HOME"))
+        previous_home = home;
     setenv("HOME", work_folder.Chemin().c_str(), 1);
+}
+
+Scenario_manuel::~Scenario_manuel()
+{
+    std::error_code removed;
+    std::filesystem::current_path(previous_directory, removed);
+    if (previous_home)
+        setenv("HOME", previous_home->c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 void Scenario_manuel::TearDown()

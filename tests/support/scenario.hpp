@@ -14,13 +14,17 @@
 #include "support/files.hpp"
 #include "support/stage.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 // For a test that prepares settings or files before it calls Demarrer.
 class Scenario_manuel : public testing::Test {
 protected:
     // The default settings, but for the opening box: a 640 x 480 window, at interface scale 2.
     Scenario_manuel();
+    ~Scenario_manuel() override;
     void TearDown() override;
 
     // Changes a key of pimb.ini, as in Regler("Undo_pages", "3").
@@ -32,6 +36,11 @@ protected:
 
     Dossier_temporaire program_folder;
     Dossier_temporaire work_folder; // the current directory, and HOME
+
+private:
+    // Put back at the end, so that the next test of the process does not stand in a removed folder.
+    std::filesystem::path previous_directory = std::filesystem::current_path();
+    std::optional<std::string> previous_home;
 };
 
 // For a test that starts with the program waiting for the user.
