@@ -102,7 +102,8 @@ Image_a_sauver Pixels_de(Objet_du_fichier object)
     return {Principal_Ecran, Principal_Largeur_image, Principal_Hauteur_image};
 }
 
-// A file that does not hold all of the picture is no copy of it.
+// One rule when the picture is loaded and when it is saved: a file holds it when the program,
+// just started, would load from it the picture's size, pixels and the colours that it uses.
 bool Garde_toute_l_image(const Fiche_format& format)
 {
     return !format.Format_Garde_tout || format.Format_Garde_tout(Pixels_de(L_IMAGE));
@@ -119,7 +120,7 @@ void Livrer_l_image(int format)
     // the page to the file that held it.
     const Fiche_format& row = Fiche_du_format(format);
     if (row.Format_Backup_done)
-        Confier_la_page_a_son_fichier(Principal_Tenue, true);
+        Confier_la_page_a_son_fichier(Principal_Tenue, Garde_toute_l_image(row));
     else
         Backup_de_la_palette();
     Principal_Format_fichier = format;

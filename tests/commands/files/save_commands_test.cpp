@@ -513,6 +513,37 @@ TEST_F(SaveCommands, APictureLoadedFromAFormatThatCutsIsSavedBackWhole)
     EXPECT_EQ(Statut_de_sortie(), 0);
 }
 
+// A CEL holds no colours, and a load keeps the page's. Whether loaded or saved, it holds the page
+// only when a program just started would load it in the page's colours.
+TEST_F(SaveCommands, ACelHoldsAPageByOneRuleOnceLoadedAndOnceSaved)
+{
+    Nouvelle_image(20, 10, [](int x, int) { return x; });
+    Principal_Palette = Palette_defaut;
+    ASSERT_EQ(Sauver_sous(work_folder / "a.cel", FORMAT_CEL), FICHIER_OK);
+    const Octets cel = Lire_fichier("a.cel");
+    Nouvelle_image(5, 5);
+    Principal_Palette[3] = {32, 36, 40}; // a colour that the cell uses
+    Tout_reafficher();
+    Choisir_le_fichier(CHARGER, "a.cel");
+    for (const char* step : {"loaded", "saved back"}) {
+        SCOPED_TRACE(step);
+        Presser('q');
+        ASSERT_EQ(Titre_de_la_fenetre(), "Quit ?");
+        Presser(SDLK_ESCAPE);
+        Presser(SAUVER);
+        Presser('y');
+        EXPECT_EQ(Lire_fichier("a.cel"), cel);
+    }
+
+    Principal_Palette = Palette_defaut;
+    Tout_reafficher();
+    Choisir_le_fichier(CHARGER, "a.cel");
+    Presser('y');
+    ASSERT_EQ(Fenetre, 0);
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+}
+
 TEST_F(SaveCommands, SavingThePaletteNeitherRenamesThePictureNorSetsTheNextSavesFormat)
 {
     Peindre_une_image();
