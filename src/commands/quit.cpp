@@ -6,6 +6,7 @@
 #include "core/screen/errors.hpp"
 #include "core/state/picture.hpp"
 #include "core/ui/input.hpp"
+#include "drawing/page_files.hpp"
 
 #include <utility>
 
@@ -28,9 +29,9 @@ int Poser_la_question()
 // palette format or one that cuts the picture, is a failure like any other.
 bool Sauver_avant_de_quitter()
 {
-    if (Sauver_l_image_sous_son_nom(SANS_COPIE) && Principal_Image_modifiee)
+    if (Sauver_l_image_sous_son_nom(SANS_COPIE) && Principal_Image_modifiee())
         Erreur_fonction(ERREUR_NON_FATALE);
-    return !Principal_Image_modifiee;
+    return !Principal_Image_modifiee();
 }
 
 // Asks about each page that no file holds, until the user stays or every page may go. A save of
@@ -40,13 +41,13 @@ bool Laisser_partir_les_pages()
     bool current_dropped = false;
     bool other_dropped = false;
     for (;;) {
-        if (Principal_Image_modifiee && !current_dropped) {
+        if (Principal_Image_modifiee() && !current_dropped) {
             const int answer = Poser_la_question();
             if (answer == RESTER || (answer == SAUVER && !Sauver_avant_de_quitter()))
                 return false;
             current_dropped = answer == ABANDONNER;
         }
-        if (!Brouillon_Image_modifiee || other_dropped)
+        if (!Brouillon_Image_modifiee() || other_dropped)
             return true;
         Bouton_Page();
         std::swap(current_dropped, other_dropped);

@@ -108,6 +108,5 @@ void Get_colors_from_brush()
     Backup();
     for (const u8 colour : Brosse)
         Principal_Palette[colour] = Brouillon_Palette[colour];
-    Principal_Image_modifiee = true;
     Tout_reafficher();
 }

@@ -6,6 +6,7 @@
 #include "core/state/view.hpp"
 #include "core/view/view_geometry.hpp"
 #include "drawing/colour_memo.hpp"
+#include "drawing/page_files.hpp"
 
 #include <algorithm>
 #include <new>
@@ -70,7 +71,7 @@ void Tourner_l_anneau(void (*turn)(S_Liste_de_pages&))
     Upload_infos_page_principal();
     turn(Principal_Backups);
     Download_infos_page_principal();
-    Principal_Image_modifiee = true;
+    Laisser_la_page_a_sauver(Principal_Tenue);
 }
 
 } // namespace
@@ -144,7 +145,7 @@ void Backup(bool upload)
             Erreur_fonction(ERREUR_INTERNE);
     Principal_Backups.Pages[0].Image = Principal_Backups.Pages[1].Image;
     Download_infos_page_principal();
-    Principal_Image_modifiee = true;
+    Laisser_la_page_a_sauver(Principal_Tenue);
     Reviser_memoire_des_couleurs();
 }
 
@@ -164,7 +165,7 @@ bool Backup_avec_nouvelles_dimensions(bool upload, int width, int height)
     std::vector<u8>& pixels = Principal_Backups.Pages.front().Image;
     std::fill(pixels.begin(), pixels.end(), 0);
     Download_infos_page_principal();
-    Principal_Image_modifiee = true;
+    Laisser_la_page_a_sauver(Principal_Tenue);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/state/file_selector.hpp"
 #include "core/ui/message_boxes.hpp"
 #include "drawing/brush.hpp"
+#include "drawing/page_files.hpp"
 #include "drawing/pages.hpp"
 #include "picture_files/colour_reduction.hpp"
 #include "picture_files/file_palettes.hpp"
@@ -94,6 +95,20 @@ bool Quelque_chose_est_arrive()
     return Erreur_fichier == FICHIER_OK || Erreur_fichier == FICHIER_ENDOMMAGE;
 }
 
+Image_a_sauver Pixels_de(Objet_du_fichier object)
+{
+    if (object == LA_BROSSE)
+        return {Brosse.data(), Brosse_Largeur, Brosse_Hauteur};
+    return {Principal_Ecran, Principal_Largeur_image, Principal_Hauteur_image};
+}
+
+// One rule when the picture is loaded and when it is saved: a file holds it when the program,
+// just started, would load from it the picture's size, pixels and the colours that it uses.
+bool Garde_toute_l_image(const Fiche_format& format)
+{
+    return !format.Format_Garde_tout || format.Format_Garde_tout(Pixels_de(L_IMAGE));
+}
+
 void Livrer_l_image(int format)
 {
     if (!Quelque_chose_est_arrive()) {
@@ -101,14 +116,14 @@ void Livrer_l_image(int format)
         return;
     }
     // A palette file leaves the page as the caller stored it, with the palette that it replaced,
-    // one undo away, as it is behind a loaded picture. Its file holds no pixels.
-    const bool pixels = Fiche_du_format(format).Format_Backup_done;
-    if (pixels)
-        Principal_Image_modifiee = false;
+    // one undo away, as it is behind a loaded picture. Its own colours change nothing, and leave
+    // the page to the file that held it.
+    const Fiche_format& row = Fiche_du_format(format);
+    if (row.Format_Backup_done)
+        Confier_la_page_a_son_fichier(Principal_Tenue, Garde_toute_l_image(row));
     else
         Backup_de_la_palette();
     Principal_Format_fichier = format;
-    Principal_Fichier_tient_l_image = pixels;
 }
 
 void Livrer_la_brosse()
@@ -125,18 +140,6 @@ void Livrer_la_preview(int format, FILE* file)
         Dessiner_preview(format, filelength(file));
     else if (Erreur_fichier == FICHIER_OK)
         Dessiner_preview_palette();
-}
-
-Image_a_sauver Pixels_de(Objet_du_fichier object)
-{
-    if (object == LA_BROSSE)
-        return {Brosse.data(), Brosse_Largeur, Brosse_Hauteur};
-    return {Principal_Ecran, Principal_Largeur_image, Principal_Hauteur_image};
-}
-
-bool Coupe_l_image(const Fiche_format& format)
-{
-    return format.Format_Garde_tout && !format.Format_Garde_tout(Pixels_de(L_IMAGE));
 }
 
 } // namespace
@@ -195,9 +198,6 @@ void Sauver_image(Objet_du_fichier object)
     Erreur_fichier = saved ? FICHIER_OK : FICHIER_ECHEC;
     if (!saved)
         Erreur_fonction(ERREUR_NON_FATALE);
-    else if (object == L_IMAGE && format.Format_Backup_done) {
-        // A file that does not hold all of the picture is no copy of it.
-        Principal_Fichier_tient_l_image = !Coupe_l_image(format);
-        Principal_Image_modifiee = !Principal_Fichier_tient_l_image;
-    }
+    else if (object == L_IMAGE && format.Format_Backup_done)
+        Confier_la_page_a_son_fichier(Principal_Tenue, Garde_toute_l_image(format));
 }

@@ -8,6 +8,7 @@
 #include "core/state/operation.hpp"
 #include "core/state/screen.hpp"
 #include "core/state/shortcuts.hpp"
+#include "drawing/page_files.hpp"
 #include "settings/cfg_file.hpp"
 #include "support/scenario.hpp"
 
@@ -137,7 +138,7 @@ TEST_F(StartUp, TheClickThatClosesTheOpeningBoxPaintsNothing)
     EXPECT_THAT(Titre_de_la_fenetre(), HasSubstr("Pimbra 2.00"));
     Glisser({{5, 5}, {9, 9}});
     EXPECT_EQ(Fenetre, 0);
-    EXPECT_FALSE(Principal_Image_modifiee);
+    EXPECT_FALSE(Principal_Image_modifiee());
 }
 
 TEST_F(StartUp, AClickOnTheToolbarClosesTheOpeningBoxAndPressesItsButton)

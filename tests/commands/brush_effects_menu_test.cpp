@@ -72,7 +72,7 @@ TEST_F(BrushEffects, ThePaletteTakesTheBrushsColoursOnlyOnceConfirmed)
     Choisir(10);
     Presser('y');
     EXPECT_EQ(Principal_Palette, expected);
-    EXPECT_TRUE(Principal_Image_modifiee);
+    EXPECT_TRUE(Principal_Image_modifiee());
     Presser('u');
     EXPECT_EQ(Principal_Palette, before);
 }

@@ -1,4 +1,5 @@
 #include "core/ui/toolbar.hpp"
+#include "drawing/page_files.hpp"
 #include "support/scenario.hpp"
 
 #include <gmock/gmock.h>
@@ -57,7 +58,7 @@ TEST_F(Quit, ASaveThatDidNotKeepThePixelsDoesNotQuit)
     Taper("qs");
     EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("Code 0\n"));
     EXPECT_EQ(Statut_de_sortie(), std::nullopt);
-    EXPECT_TRUE(Principal_Image_modifiee);
+    EXPECT_TRUE(Principal_Image_modifiee());
 }
 
 TEST_F(Quit, TheSparePageGetsItsOwnQuestion)

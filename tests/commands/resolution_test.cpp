@@ -3,6 +3,7 @@
 #include "core/state/config.hpp"
 #include "core/state/magnifier.hpp"
 #include "core/state/screen.hpp"
+#include "drawing/page_files.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -26,7 +27,7 @@ TEST_F(Resolution, AResizeKeepsTheTopLeftAndIsOneUndo)
     Demander_la_taille("3", "0");
     Presser(SDLK_RETURN);
     EXPECT_EQ(Pixels_de_l_image(), (Octets{1, 2, 0}));
-    EXPECT_TRUE(Principal_Image_modifiee);
+    EXPECT_TRUE(Principal_Image_modifiee());
     EXPECT_FALSE(Loupe_Mode);
     Presser('u');
     EXPECT_EQ(Pixels_de_l_image(), (Octets{1, 2, 3, 4}));
@@ -39,7 +40,7 @@ TEST_F(Resolution, ASizeBeyondTheBudgetIsRefused)
     EXPECT_EQ(Titre_de_la_fenetre(), "Not enough memory!");
     Presser(SDLK_RETURN);
     EXPECT_EQ(Principal_Largeur_image, 640);
-    EXPECT_FALSE(Principal_Image_modifiee);
+    EXPECT_FALSE(Principal_Image_modifiee());
 }
 
 TEST_F(Resolution, CancelKeepsOnlyTheRatingsAndAnUnsupportedModeIsNotSet)

@@ -1,6 +1,7 @@
 #include "core/state/magnifier.hpp"
 #include "core/ui/toolbar.hpp"
 #include "core/ui/toolbar_display.hpp"
+#include "drawing/page_files.hpp"
 #include "drawing/pages.hpp"
 #include "support/scenario.hpp"
 
@@ -25,7 +26,7 @@ TEST_F(SparePage, EachPictureKeepsItsSizeHistoryAndMagnifier)
 
     Presser(SDLK_TAB);
     EXPECT_EQ(Principal_Largeur_image, 640);
-    EXPECT_FALSE(Loupe_Mode || Bouton[BOUTON_LOUPE].Enfonce || Principal_Image_modifiee);
+    EXPECT_FALSE(Loupe_Mode || Bouton[BOUTON_LOUPE].Enfonce || Principal_Image_modifiee());
     Cliquer({400, 100});
 
     Presser(SDLK_TAB);
@@ -62,7 +63,7 @@ TEST_F(SparePage, SomeColoursMarksItModifiedOnlyWhenOneChanged)
     Presser(COPIER);
     Presser('c');
     Presser(SDLK_RETURN);
-    EXPECT_FALSE(Brouillon_Image_modifiee);
+    EXPECT_FALSE(Brouillon_Image_modifiee());
 
     Changer_la_couleur(200, {1, 2, 3});
     Changer_la_couleur(201, {1, 2, 3});
@@ -72,7 +73,7 @@ TEST_F(SparePage, SomeColoursMarksItModifiedOnlyWhenOneChanged)
     Presser(SDLK_RETURN);
     EXPECT_EQ(Brouillon_Palette[200], Principal_Palette[200]);
     EXPECT_NE(Brouillon_Palette[201], Principal_Palette[201]);
-    EXPECT_TRUE(Brouillon_Image_modifiee);
+    EXPECT_TRUE(Brouillon_Image_modifiee());
 }
 
 TEST_F(SparePage, ARefusedCopyChangesNothing)
@@ -91,7 +92,7 @@ TEST_F(SparePage, ARefusedCopyChangesNothing)
     EXPECT_EQ(Titre_de_la_fenetre(), "Not enough memory!");
     Presser(SDLK_RETURN);
     EXPECT_NE(Brouillon_Palette, Principal_Palette);
-    EXPECT_FALSE(Brouillon_Image_modifiee);
+    EXPECT_FALSE(Brouillon_Image_modifiee());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/state/magnifier.hpp"
+#include "drawing/page_files.hpp"
 #include "drawing/pages.hpp"
 #include "support/scenario.hpp"
 
@@ -16,17 +17,17 @@ protected:
 TEST_F(Pages, UndoTurnsARingThatForgetsItsOldestPage)
 {
     Presser('u');
-    EXPECT_FALSE(Principal_Image_modifiee) << "there was nothing to undo";
+    EXPECT_FALSE(Principal_Image_modifiee()) << "there was nothing to undo";
     for (const int x : {1, 2, 3})
         Cliquer({x, 1});
     for (const int dots : {2, 1, 3, 2}) {
         Presser('u');
         EXPECT_EQ(Compter_pixels(15), dots);
     }
-    Principal_Image_modifiee = false;
+    Principal_Tenue = Tenue_de_page::VIERGE;
     Presser(TOUCHE_SHIFT | 'u');
     EXPECT_EQ(Compter_pixels(15), 3);
-    EXPECT_TRUE(Principal_Image_modifiee);
+    EXPECT_TRUE(Principal_Image_modifiee());
 }
 
 TEST_F(Pages, APageBringsBackItsPaletteNameAndSize)
@@ -49,11 +50,11 @@ TEST_F(Pages, APageBringsBackItsPaletteNameAndSize)
 TEST_F(Pages, KillAsksAndSparesTheLastPage)
 {
     Cliquer({1, 1});
-    Principal_Image_modifiee = false;
+    Principal_Tenue = Tenue_de_page::VIERGE;
     Presser(TOUCHE_SHIFT | SDLK_DELETE);
     Presser('y');
     EXPECT_EQ(Compter_pixels(15), 0);
-    EXPECT_TRUE(Principal_Image_modifiee);
+    EXPECT_TRUE(Principal_Image_modifiee());
     Presser(TOUCHE_SHIFT | SDLK_DELETE);
     EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
     EXPECT_EQ(Principal_Backups.Nb_pages_allouees(), 1);

@@ -3,6 +3,7 @@
 
 #include "commands/files/selector_window.hpp"
 #include "core/state/file_selector.hpp"
+#include "drawing/page_files.hpp"
 #include "drawing/pages.hpp"
 #include "support/picture_files.hpp"
 
@@ -32,7 +33,7 @@ inline auto Etat_de_l_image()
 {
     return std::tuple(Pixels_de_l_image(), Principal_Largeur_image, Principal_Palette, Back_color,
                       Principal_Commentaire, Principal_Repertoire_fichier, Principal_Nom_fichier,
-                      Principal_Format_fichier, Principal_Image_modifiee,
+                      Principal_Format_fichier, Principal_Tenue,
                       Principal_Backups.Nb_pages_allouees());
 }
 

@@ -282,7 +282,7 @@ void Nouvelle_image(int width, int height, const Peintre& colour_at)
     for (int y = 0; colour_at && y < height; ++y)
         for (int x = 0; x < width; ++x)
             Pixel_dans_ecran_courant(x, y, colour_at(x, y));
-    Principal_Image_modifiee = false;
+    Principal_Tenue = Tenue_de_page::VIERGE;
     Tout_reafficher();
 }
 

@@ -77,7 +77,8 @@ void Remplir_champ(int control, const std::string& text);
 
 using Peintre = std::function<u8(int x, int y)>;
 
-// Replaces the main picture by a new page, as if it had just been loaded.
+// Replaces the main picture by a new page, which Q lets go unasked as it does the blank one that
+// the program starts with.
 void Nouvelle_image(int width, int height, const Peintre& colour_at = {});
 Octets Pixels_de_l_image();
 int Compter_pixels(u8 colour);

@@ -3,16 +3,17 @@
 #include "common/paths.hpp"
 #include "core/state/file_selector.hpp"
 #include "core/ui/toolbar_display.hpp"
+#include "drawing/page_files.hpp"
 
 #include <utility>
 
 namespace {
 
 // A page whose file was deleted, in the selector or elsewhere, is held by no file.
-void Oublier_le_fichier_disparu(bool held, const std::string& file, bool& modified)
+void Oublier_le_fichier_disparu(Tenue_de_page& page, const std::string& file)
 {
-    if (held && !Fichier_existe(file))
-        modified = true;
+    if (Tenue_par_son_fichier(page) && !Fichier_existe(file))
+        Laisser_la_page_a_sauver(page);
 }
 
 } // namespace
@@ -50,10 +51,8 @@ void Travailler_sur_le_fichier_de(Objet_du_fichier object, const std::function<b
         Nommer_l_image(before);
     if (object == LA_BROSSE)
         Swapper_infos_selecteurs_image_et_brosse();
-    Oublier_le_fichier_disparu(Principal_Fichier_tient_l_image, Nom_fichier_complet(),
-                               Principal_Image_modifiee);
-    Oublier_le_fichier_disparu(Brouillon_Fichier_tient_l_image,
-                               Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier),
-                               Brouillon_Image_modifiee);
+    Oublier_le_fichier_disparu(Principal_Tenue, Nom_fichier_complet());
+    Oublier_le_fichier_disparu(Brouillon_Tenue,
+                               Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier));
     Tout_reafficher();
 }

@@ -16,6 +16,7 @@
 #include "core/ui/message_boxes.hpp"
 #include "core/ui/toolbar.hpp"
 #include "core/view/view_geometry.hpp"
+#include "drawing/page_files.hpp"
 #include "drawing/pages.hpp"
 #include "drawing/tools/grabs.hpp"
 #include "picture_files/sinks.hpp"
@@ -24,7 +25,7 @@ namespace {
 
 bool Peut_abandonner_l_image(std::string_view question)
 {
-    return !Principal_Image_modifiee || Demande_de_confirmation(question);
+    return !Principal_Image_modifiee() || Demande_de_confirmation(question);
 }
 
 void Cadrer_la_nouvelle_image(bool may_change_mode)

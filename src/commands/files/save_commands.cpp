@@ -10,6 +10,7 @@
 #include "core/ui/cursor_shape.hpp"
 #include "core/ui/message_boxes.hpp"
 #include "core/ui/toolbar.hpp"
+#include "drawing/page_files.hpp"
 #include "picture_files/format_table.hpp"
 
 #include <algorithm>
@@ -20,22 +21,19 @@ namespace {
 // A page that a save may take the file of.
 struct Page_en_jeu {
     std::string Fichier; // the file that its name gives
-    bool Tenue;          // that file holds it
-    bool& Modifiee;
+    Tenue_de_page& Tenue;
     const char* Nom; // as the questions call it
 };
 
 // The page shown is the picture until the user goes to the spare page.
 Page_en_jeu Page_courante(const std::string& file)
 {
-    return {file, Principal_Fichier_tient_l_image && !Principal_Image_modifiee,
-            Principal_Image_modifiee, Brouillon_a_l_ecran ? "the spare page" : "the picture"};
+    return {file, Principal_Tenue, Brouillon_a_l_ecran ? "the spare page" : "the picture"};
 }
 
 Page_en_jeu Page_de_derriere()
 {
-    return {Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier),
-            Brouillon_Fichier_tient_l_image && !Brouillon_Image_modifiee, Brouillon_Image_modifiee,
+    return {Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier), Brouillon_Tenue,
             Brouillon_a_l_ecran ? "the picture" : "the spare page"};
 }
 
@@ -50,7 +48,7 @@ std::vector<Page_en_jeu> Autres_pages(Objet_du_fichier object, const std::string
 
 bool Tient_de(const Page_en_jeu& page, const std::string& file)
 {
-    return page.Tenue && Meme_fichier(page.Fichier, file);
+    return Tenue_par_son_fichier(page.Tenue) && Meme_fichier(page.Fichier, file);
 }
 
 // The one file that held it now holds something else.
@@ -58,7 +56,7 @@ void Laisser_a_sauver(std::vector<Page_en_jeu>& pages, const std::string& file)
 {
     for (Page_en_jeu& page : pages)
         if (Tient_de(page, file))
-            page.Modifiee = true;
+            Laisser_la_page_a_sauver(page.Tenue);
 }
 
 // "Erase old file ?", unless one of the files that would go holds another page: then the question

@@ -17,5 +17,5 @@ void Bouton_Autosave();
 enum Copie_de_l_ancien { SANS_COPIE, COPIE_SI_REGLEE };
 
 // The same save as the others, with no selector and no redrawing. Returns whether the file was
-// written; Principal_Image_modifiee then tells whether it holds all of the picture.
+// written; Principal_Image_modifiee() then tells whether it holds all of the picture.
 bool Sauver_l_image_sous_son_nom(Copie_de_l_ancien copy);

@@ -9,6 +9,7 @@
 #include "core/ui/message_boxes.hpp"
 #include "core/ui/toolbar_display.hpp"
 #include "core/view/view_geometry.hpp"
+#include "drawing/page_files.hpp"
 #include "drawing/pages.hpp"
 #include "drawing/whole_picture.hpp"
 
@@ -42,8 +43,7 @@ void Echanger_les_etats()
     main_view.swap(spare_view);
     std::swap(Ancien_Principal_Decalage_X, Ancien_Brouillon_Decalage_X);
     std::swap(Ancien_Principal_Decalage_Y, Ancien_Brouillon_Decalage_Y);
-    std::swap(Principal_Image_modifiee, Brouillon_Image_modifiee);
-    std::swap(Principal_Fichier_tient_l_image, Brouillon_Fichier_tient_l_image);
+    std::swap(Principal_Tenue, Brouillon_Tenue);
     std::swap(Principal_Repertoire_courant, Brouillon_Repertoire_courant);
     std::swap(Principal_Format, Brouillon_Format);
     std::swap(Principal_File_list_Position, Brouillon_File_list_Position);
@@ -65,7 +65,7 @@ int Choisir_quoi_copier()
 
 bool Peut_ecraser_le_brouillon()
 {
-    return !Brouillon_Image_modifiee ||
+    return !Brouillon_Image_modifiee() ||
            Demande_de_confirmation("Spare page was modified. Proceed?");
 }
 
@@ -90,7 +90,7 @@ void Copier_certaines_couleurs()
         if (Masque_copie_couleurs[colour] != 0 &&
             Brouillon_Palette[colour] != Principal_Palette[colour]) {
             Brouillon_Palette[colour] = Principal_Palette[colour];
-            Brouillon_Image_modifiee = true;
+            Laisser_la_page_a_sauver(Brouillon_Tenue);
         }
     }
 }
@@ -103,7 +103,7 @@ void Copier(int choice)
         Remap_picture();
     if (choice != PIXELS)
         Brouillon_Palette = Principal_Palette;
-    Brouillon_Image_modifiee = true;
+    Laisser_la_page_a_sauver(Brouillon_Tenue);
 }
 
 } // namespace

@@ -29,6 +29,14 @@ enum : int {
     NB_FORMATS = FORMAT_PAL
 };
 
+// Whether Q may let a page go unasked. It is one state, which drawing/page_files.hpp alone
+// changes, for every path that changes a page's pixels, palette, name or file.
+enum class Tenue_de_page : u8 {
+    VIERGE,          // as the program made it: it holds no work
+    PAR_SON_FICHIER, // the file that its name gives, loaded again, brings it back
+    A_SAUVER,        // no file holds it
+};
+
 inline u8* Principal_Ecran = nullptr;
 inline int Principal_Largeur_image = 0; // pixels
 inline int Principal_Hauteur_image = 0;
@@ -37,10 +45,7 @@ inline std::string Principal_Commentaire;
 inline std::string Principal_Repertoire_fichier;
 inline std::string Principal_Nom_fichier = NOM_DE_FICHIER_INITIAL;
 inline int Principal_Format_fichier = FORMAT_PKM;
-inline bool Principal_Image_modifiee = false; // since it was last loaded or saved
-// Whether it was last loaded from its file or saved whole to it. Only while it is not modified
-// does that file hold it.
-inline bool Principal_Fichier_tient_l_image = false;
+inline Tenue_de_page Principal_Tenue = Tenue_de_page::VIERGE;
 
 inline u8* Brouillon_Ecran = nullptr;
 inline int Brouillon_Largeur_image = 0;
@@ -50,8 +55,7 @@ inline std::string Brouillon_Commentaire;
 inline std::string Brouillon_Repertoire_fichier;
 inline std::string Brouillon_Nom_fichier = NOM_DE_FICHIER_INITIAL;
 inline int Brouillon_Format_fichier = FORMAT_PKM;
-inline bool Brouillon_Image_modifiee = false;
-inline bool Brouillon_Fichier_tient_l_image = false;
+inline Tenue_de_page Brouillon_Tenue = Tenue_de_page::VIERGE;
 
 // The spare page is the one shown, and what the user first drew on is behind it.
 inline bool Brouillon_a_l_ecran = false;

@@ -50,7 +50,7 @@ TEST_F(LoadCommands, UnsavedChangesAreAskedAboutAndStayOneUndoAwayUnderTheirOwnN
         Presser('y');
         EXPECT_EQ(Compter_pixels(7), pixels);
         EXPECT_EQ(Principal_Nom_fichier, name);
-        EXPECT_FALSE(Principal_Image_modifiee);
+        EXPECT_FALSE(Principal_Image_modifiee());
         Presser('u');
         EXPECT_EQ(Compter_pixels(15), 1);
         EXPECT_EQ(Principal_Nom_fichier + Principal_Commentaire, "NO_NAME.PKM");
@@ -93,7 +93,7 @@ TEST_F(LoadCommands, APaletteFileChangesTheColoursAndLeavesThePixelsUnsaved)
     Presser('y');
     EXPECT_EQ(Principal_Palette[0].Rouge, 30);
     EXPECT_EQ(Compter_pixels(15), 1);
-    EXPECT_TRUE(Principal_Image_modifiee);
+    EXPECT_TRUE(Principal_Image_modifiee());
     EXPECT_EQ(Principal_Format_fichier, FORMAT_PKM);
 }
 
@@ -132,7 +132,7 @@ TEST_F(LoadCommands, ReloadingAsksThenShowsTheFileFromItsCorner)
     Cliquer_bouton(BOUTON_LOAD, SDL_BUTTON_RIGHT);
     Presser('y');
     EXPECT_EQ(Compter_pixels(15), 0);
-    EXPECT_FALSE(Principal_Image_modifiee || Loupe_Mode);
+    EXPECT_FALSE(Principal_Image_modifiee() || Loupe_Mode);
     EXPECT_EQ(Principal_Decalage_X, 0);
 }
 
@@ -162,7 +162,7 @@ TEST_F(LoadCommands, ABrushsPaletteTakenIsOneUndoAwayAndLeavesThePictureToBeSave
     // The back colour is the brush file's to set.
     const auto picture = [] {
         return std::tuple(Pixels_de_l_image(), Principal_Palette, Principal_Nom_fichier,
-                          Principal_Image_modifiee, Principal_Backups.Nb_pages_allouees());
+                          Principal_Image_modifiee(), Principal_Backups.Nb_pages_allouees());
     };
     Demarrer();
     Cliquer({1, 1});
@@ -247,7 +247,7 @@ TEST_F(LoadCommands, TheBlankPageBehindThePictureOfTheCommandLineDoesNotHaveItsN
     Demarrer({"good.pkm"});
     EXPECT_EQ(Compter_pixels(7), 6);
     EXPECT_EQ(Principal_Nom_fichier, "good.pkm");
-    EXPECT_FALSE(Principal_Image_modifiee);
+    EXPECT_FALSE(Principal_Image_modifiee());
     Presser('u');
     EXPECT_EQ(Principal_Nom_fichier, "NO_NAME.PKM");
 }

@@ -44,7 +44,7 @@ TEST_F(SaveCommands, APictureComesBackFromAnotherDirectoryWithItsComment)
     Remplir_champ(SELECTEUR_COMMENTAIRE, "At dusk");
     Remplir_champ(SELECTEUR_NOM, "hills");
     EXPECT_EQ(Nom_fichier_complet(), work_folder / "art/hills.pkm");
-    EXPECT_FALSE(Principal_Image_modifiee);
+    EXPECT_FALSE(Principal_Image_modifiee());
 
     Principal_Commentaire.clear();
     Nouvelle_image(5, 5);
@@ -103,12 +103,12 @@ TEST_F(SaveCommands, WhatIsWrittenOverTheSparePagesFileLeavesItToBeSaved)
     for (const auto& [format, name] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Sauver_les_deux_pages("spare.gif", "other.gif"));
-        ASSERT_FALSE(Brouillon_Image_modifiee);
+        ASSERT_FALSE(Brouillon_Image_modifiee());
         Presser(SAUVER_SOUS);
         Filtrer(format);
         Remplir_champ(SELECTEUR_NOM, name);
         Presser('y');
-        EXPECT_TRUE(Brouillon_Image_modifiee);
+        EXPECT_TRUE(Brouillon_Image_modifiee());
         Presser('q');
         ASSERT_EQ(Titre_de_la_fenetre(), "Quit ?") << "on the spare page";
         Presser(SDLK_ESCAPE);
@@ -125,7 +125,7 @@ TEST_F(SaveCommands, ANewDrawingSavedTwiceUnderItsNameQuitsAtOnceAndStaysInItsFi
     Presser(SAUVER);
     EXPECT_EQ(Texte_centre_dans_fenetre(20), "Erase old file ?");
     Presser('y');
-    EXPECT_FALSE(Brouillon_Image_modifiee) << "nothing changed the spare page";
+    EXPECT_FALSE(Brouillon_Image_modifiee()) << "nothing changed the spare page";
     const Octets drawing = Lire_fichier(NOM_DE_FICHIER_INITIAL);
     Presser('q');
     EXPECT_EQ(Statut_de_sortie(), 0);
@@ -139,7 +139,7 @@ TEST_F(SaveCommands, APageWhoseFileIsDeletedIsLeftToBeSaved)
         SCOPED_TRACE(spare ? "the spare page's file" : "the picture's file");
         ASSERT_TRUE(Sauver_les_deux_pages("drawn.gif", "blank.gif"));
         Presser(SDLK_TAB);
-        ASSERT_FALSE(Principal_Image_modifiee || Brouillon_Image_modifiee);
+        ASSERT_FALSE(Principal_Image_modifiee() || Brouillon_Image_modifiee());
 
         Presser(CHARGER);
         Taper(spare ? "blank" : "drawn");
@@ -147,8 +147,8 @@ TEST_F(SaveCommands, APageWhoseFileIsDeletedIsLeftToBeSaved)
         Presser('y');
         Presser(SDLK_ESCAPE);
         ASSERT_FALSE(fs::exists(work_folder / (spare ? "blank.gif" : "drawn.gif")));
-        EXPECT_EQ(Principal_Image_modifiee, !spare);
-        EXPECT_EQ(Brouillon_Image_modifiee, spare);
+        EXPECT_EQ(Principal_Image_modifiee(), !spare);
+        EXPECT_EQ(Brouillon_Image_modifiee(), spare);
         Presser('q');
         ASSERT_EQ(Titre_de_la_fenetre(), "Quit ?");
         Presser(SDLK_ESCAPE);
@@ -202,9 +202,66 @@ TEST_F(SaveCommands, WhatWouldTakeTheFileOfTheSparePageSaysSo)
             EXPECT_EQ(Texte_centre_dans_fenetre(40), test.last_lines[1]);
             Presser(answer);
             EXPECT_EQ(Lire_fichier(test.spare_file) == spare, answer == 'n');
-            EXPECT_EQ(Brouillon_Image_modifiee, answer == 'y');
+            EXPECT_EQ(Brouillon_Image_modifiee(), answer == 'y');
         }
     }
+}
+
+struct APaletteFileInThePicturesOwnColours : SaveCommands {
+    // The picture drawn and saved, then its palette saved and loaded again.
+    void SetUp() override
+    {
+        SaveCommands::SetUp();
+        Peindre_une_image();
+        Presser(SAUVER_SOUS);
+        Filtrer(FORMAT_GIF);
+        Remplir_champ(SELECTEUR_NOM, "a.gif");
+        Presser(SAUVER_SOUS);
+        Filtrer(FORMAT_PAL);
+        Remplir_champ(SELECTEUR_NOM, "x.pal");
+        Choisir_le_fichier(CHARGER, "x.pal");
+        ASSERT_EQ(Fenetre, 0) << "nothing to lose";
+        ASSERT_EQ(Principal_Nom_fichier, "a.gif");
+    }
+
+    // What `save` writes over a.gif asks about the picture first, and once it is written Q asks
+    // about the picture, which no file holds any more.
+    void Sauver_par_dessus(const std::function<void()>& save)
+    {
+        const Octets picture = Lire_fichier("a.gif");
+        for (const char answer : {'n', 'y'}) {
+            save();
+            EXPECT_EQ(Texte_centre_dans_fenetre(20), "This file holds the picture.");
+            Presser(answer);
+            EXPECT_EQ(Lire_fichier("a.gif") == picture, answer == 'n');
+        }
+        Presser('q');
+        EXPECT_EQ(Titre_de_la_fenetre(), "Quit ?");
+        EXPECT_FALSE(Brouillon_a_l_ecran) << "the question is about the picture";
+        Presser(SDLK_ESCAPE);
+        EXPECT_EQ(Statut_de_sortie(), std::nullopt);
+    }
+};
+
+TEST_F(APaletteFileInThePicturesOwnColours, LeavesItInItsFileForTheSparePage)
+{
+    Presser(SDLK_TAB);
+    Cliquer({3, 3});
+    Sauver_par_dessus([] {
+        Presser(SAUVER_SOUS);
+        Filtrer(FORMAT_GIF);
+        Remplir_champ(SELECTEUR_NOM, "a.gif");
+    });
+}
+
+TEST_F(APaletteFileInThePicturesOwnColours, LeavesItInItsFileForTheBrush)
+{
+    Remplacer_la_brosse({3, 4, 5, 6, 7, 8}, 2, 3);
+    Sauver_par_dessus([] {
+        Presser(SAUVER_BROSSE);
+        Filtrer(FORMAT_GIF);
+        Remplir_champ(SELECTEUR_NOM, "a.gif");
+    });
 }
 
 // Q, then "Save & quit" for each page.
@@ -260,7 +317,7 @@ TEST_F(SaveCommands, APaletteSavedOverAnotherFileLeavesThePictureSaved)
         Presser('y');
         EXPECT_EQ(Lire_fichier(name).size(), 3U * NB_COULEURS);
         EXPECT_EQ(Lire_fichier("own.gif"), picture);
-        EXPECT_FALSE(Principal_Image_modifiee);
+        EXPECT_FALSE(Principal_Image_modifiee());
     }
     Presser('q');
     EXPECT_EQ(Statut_de_sortie(), 0);
@@ -341,7 +398,7 @@ TEST_F(SaveCommands, AnOldFileIsReplacedOnlyAfterAYesAndMayLeaveABackup)
     Presser('y');
     EXPECT_EQ(Lire_fichier("a.BAK"), first);
     EXPECT_NE(Lire_fichier("a.pkm"), first);
-    EXPECT_FALSE(Principal_Image_modifiee);
+    EXPECT_FALSE(Principal_Image_modifiee());
 }
 
 TEST_F(SaveCommands, AFullDiskLeavesTheOldFileUnderItsNameAndThePictureUnsaved)
@@ -424,7 +481,7 @@ TEST_F(SaveCommands, APictureThatItsFileWouldNotGiveBackStaysUnsaved)
         Filtrer(test.format);
         Remplir_champ(SELECTEUR_NOM, std::to_string(++name));
         ASSERT_EQ(Fenetre, 0);
-        EXPECT_EQ(Principal_Image_modifiee, !test.saved) << name;
+        EXPECT_EQ(Principal_Image_modifiee(), !test.saved) << name;
         if (!test.saved) {
             Presser('q');
             ASSERT_EQ(Titre_de_la_fenetre(), "Quit ?") << name;
@@ -450,8 +507,39 @@ TEST_F(SaveCommands, APictureLoadedFromAFormatThatCutsIsSavedBackWhole)
         Cliquer({1, 1});
         Presser(SAUVER);
         Presser('y');
-        EXPECT_FALSE(Principal_Image_modifiee);
+        EXPECT_FALSE(Principal_Image_modifiee());
     }
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+}
+
+// A CEL holds no colours, and a load keeps the page's. Whether loaded or saved, it holds the page
+// only when a program just started would load it in the page's colours.
+TEST_F(SaveCommands, ACelHoldsAPageByOneRuleOnceLoadedAndOnceSaved)
+{
+    Nouvelle_image(20, 10, [](int x, int) { return x; });
+    Principal_Palette = Palette_defaut;
+    ASSERT_EQ(Sauver_sous(work_folder / "a.cel", FORMAT_CEL), FICHIER_OK);
+    const Octets cel = Lire_fichier("a.cel");
+    Nouvelle_image(5, 5);
+    Principal_Palette[3] = {32, 36, 40}; // a colour that the cell uses
+    Tout_reafficher();
+    Choisir_le_fichier(CHARGER, "a.cel");
+    for (const char* step : {"loaded", "saved back"}) {
+        SCOPED_TRACE(step);
+        Presser('q');
+        ASSERT_EQ(Titre_de_la_fenetre(), "Quit ?");
+        Presser(SDLK_ESCAPE);
+        Presser(SAUVER);
+        Presser('y');
+        EXPECT_EQ(Lire_fichier("a.cel"), cel);
+    }
+
+    Principal_Palette = Palette_defaut;
+    Tout_reafficher();
+    Choisir_le_fichier(CHARGER, "a.cel");
+    Presser('y');
+    ASSERT_EQ(Fenetre, 0);
     Presser('q');
     EXPECT_EQ(Statut_de_sortie(), 0);
 }

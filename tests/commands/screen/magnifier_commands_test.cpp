@@ -5,6 +5,7 @@
 #include "core/state/screen.hpp"
 #include "core/state/view.hpp"
 #include "core/ui/toolbar.hpp"
+#include "drawing/page_files.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(MagnifierCommands, AClickPlacesItInsideThePictureWithoutPainting)
         EXPECT_EQ(Operation_en_cours, OP_FREEHAND_MODE1);
         Presser('m');
     }
-    EXPECT_FALSE(Principal_Image_modifiee);
+    EXPECT_FALSE(Principal_Image_modifiee());
 }
 
 TEST_F(MagnifierCommands, InAScrolledViewItOpensOnTheAreaThatItsFrameShowed)

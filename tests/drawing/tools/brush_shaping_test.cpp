@@ -10,6 +10,7 @@
 #include "drawing/brush.hpp"
 #include "drawing/brush_rotation.hpp"
 #include "drawing/brush_stretch.hpp"
+#include "drawing/page_files.hpp"
 #include "support/brushes.hpp"
 
 #include <numbers>
@@ -52,7 +53,7 @@ TEST_F(BrushShaping, TheStretchFillsTheLastDraggedBox)
     Snap_Mode = true;
     Snap_Largeur = Snap_Hauteur = 2;
     EXPECT_EQ(Apres(ETIRER, {{50, 50}, {46, 52}}), (Dessin{"4321", "8765"}));
-    EXPECT_FALSE(Principal_Image_modifiee);
+    EXPECT_FALSE(Principal_Image_modifiee());
 }
 
 TEST_F(BrushShaping, TheRotationFollowsTheLastDrag)
@@ -172,7 +173,7 @@ TEST_F(BrushShaping, AStretchOrRotationResumesAfterThePickerOrTheMagnifier)
         Glisser(test.Glisse);
         Cliquer({300, 200}, SDL_BUTTON_RIGHT);
         EXPECT_EQ(Dessin_de_la_brosse(), test.Attendu);
-        EXPECT_FALSE(Principal_Image_modifiee);
+        EXPECT_FALSE(Principal_Image_modifiee());
     }
 }
 

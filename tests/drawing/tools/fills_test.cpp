@@ -4,6 +4,7 @@
 #include "core/ui/palette_strip.hpp"
 #include "drawing/effects.hpp"
 #include "drawing/figures.hpp"
+#include "drawing/page_files.hpp"
 #include "drawing/pages.hpp"
 #include "support/scenario.hpp"
 
@@ -63,7 +64,7 @@ TEST_F(Fills, AFillOutsideThePictureMakesNoUndoStep)
     Nouvelle_image(10, 10);
     Presser('f');
     Cliquer({10, 5});
-    EXPECT_FALSE(Principal_Image_modifiee);
+    EXPECT_FALSE(Principal_Image_modifiee());
 }
 
 TEST_F(Fills, AnEffectSeesThePictureAsItWasBeforeTheFill)

@@ -1,5 +1,6 @@
 #include "core/state/operation.hpp"
 #include "core/state/paintbrush.hpp"
+#include "drawing/page_files.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(Picker, TheColourFollowsTheMouseUntilTheReleaseResumesTheTool)
     EXPECT_EQ(Ligne_d_etat(), "X: 150   Y:   5         ");
     EXPECT_EQ(Operation_en_cours, OP_LIGNE);
     EXPECT_EQ(Pinceau_Forme, FORME_PINCEAU_DISC);
-    EXPECT_FALSE(Principal_Image_modifiee);
+    EXPECT_FALSE(Principal_Image_modifiee());
 }
 
 TEST_F(Picker, AQuickClickWorksWithTheToolbarHidden)

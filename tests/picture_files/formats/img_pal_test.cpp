@@ -1,3 +1,4 @@
+#include "drawing/page_files.hpp"
 #include "support/file_format.hpp"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(ImgAndPal, APalIsThePaletteAloneAndKnownByItsSize)
     EXPECT_EQ(Charger(file, 768), FICHIER_OK);
     EXPECT_EQ(Principal_Palette[0], (Fiche_couleur{63, 63, 1}));
     EXPECT_EQ(Dessin_de({0, 0, 3, 2}), (Dessin{"123", "456"}));
-    EXPECT_TRUE(Principal_Image_modifiee);
+    EXPECT_TRUE(Principal_Image_modifiee());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/state/brush.hpp"
 #include "drawing/brush.hpp"
+#include "drawing/page_files.hpp"
 #include "drawing/pages.hpp"
 #include "support/file_format.hpp"
 
@@ -77,7 +78,7 @@ TEST_F(Pkm, BadFieldsHaveNoEffectAtAll)
         EXPECT_EQ(Principal_Palette, palette);
         EXPECT_EQ(Principal_Nom_fichier + Principal_Commentaire, "NO_NAME.PKM");
         EXPECT_EQ(Back_color, 0);
-        EXPECT_TRUE(Principal_Image_modifiee);
+        EXPECT_TRUE(Principal_Image_modifiee());
     }
 }
 
