@@ -149,10 +149,11 @@ static_assert([] {
 }());
 
 // The settings that a fixed chunk holds are kept in a copy of the chunk in memory, and read back
-// from it when the file's chunk fails.
+// from it when the file's chunk fails. The copy has one byte to spare, for the 0 that the C
+// library writes after what was written when it flushes a stream in memory.
 bool Lire_chunk_fixe(Flux_CFG& stream, const Chunk_fixe& layout)
 {
-    std::vector<u8> kept(layout.Taille);
+    std::vector<u8> kept(layout.Taille + 1);
     const Fichier copy(fmemopen(kept.data(), kept.size(), "w+b"));
     Flux_CFG to_copy(copy.get(), Sens::ECRITURE);
     const bool saved = copy && layout.Transferer(to_copy) && std::fflush(copy.get()) == 0;

@@ -378,6 +378,18 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
     }
 }
 
+// A chunk in its place whose value is out of range gives back its settings as they were.
+TEST_F(CfgFile, AChunkThatCannotBeReadIsPutBackAsItWasEveryByte)
+{
+    Tout_modifier();
+    Octets file = Sauver();
+    const auto before = Etat();
+    file[EN_TETE.size() + 3 + 804 + 3 + 10 + 3] = NB_SHADES; // the current shade
+    EXPECT_EQ(Charger(file), ERREUR_CFG_CORROMPU);
+    EXPECT_THAT(Reglages_par_defaut_du_CFG(), ElementsAre("shades"));
+    EXPECT_TRUE(Etat() == before);
+}
+
 // Nothing of the user's is in a file shorter than its header.
 TEST_F(CfgFile, AFileCutInItsHeaderIsMissingAndWrittenWholeAtTheSave)
 {
