@@ -25,10 +25,12 @@ constexpr std::array<std::string_view, NB_CHUNKS> NOM_DU_CHUNK = {
 // A file whose keys could not be read at start-up holds keys that this run lacks. It is the user's
 // to mend with vostel, and no save replaces it.
 bool CFG_a_laisser = false;
+bool Dernier_CFG_illisible = false; // at its last reading, the file could not be read at all
 std::vector<std::string_view> Reglages_par_defaut;
 
 struct Lecture_CFG {
     int Resultat = SUCCES;
+    bool Illisible = false;                // the file is there, but could not be read at all
     bool Touches_perdues = false;          // the file may hold keys that were not read
     std::array<bool, NB_CHUNKS> Refuses{}; // settings that the file holds, damaged, or may hold
 };
@@ -96,7 +98,8 @@ Lecture_CFG Lire_CFG(std::optional<u8> only)
     if (file && !Lire_le_contenu(file.get(), content))
         reading.Resultat = ERREUR_CFG_CORROMPU;
     if (reading.Resultat != SUCCES) {
-        reading.Touches_perdues = reading.Resultat == ERREUR_CFG_CORROMPU;
+        reading.Illisible = reading.Resultat == ERREUR_CFG_CORROMPU;
+        reading.Touches_perdues = reading.Illisible;
         return reading;
     }
 
@@ -154,6 +157,7 @@ int Charger_CFG(bool all)
         return Lire_CFG(CHUNK_MODES_VIDEO).Resultat;
     const Lecture_CFG reading = Lire_CFG(std::nullopt);
     CFG_a_laisser = reading.Touches_perdues;
+    Dernier_CFG_illisible = reading.Illisible;
     // Some keys of the file could not be read, and a mix of the user's and the defaults would
     // puzzle more than the defaults alone.
     if (CFG_a_laisser)
@@ -170,6 +174,11 @@ bool CFG_a_laisser_tel_quel()
     return CFG_a_laisser;
 }
 
+bool CFG_illisible()
+{
+    return Dernier_CFG_illisible;
+}
+
 std::vector<std::string_view> Reglages_par_defaut_du_CFG()
 {
     return Reglages_par_defaut;
@@ -183,7 +192,9 @@ int Sauver_CFG()
     // those that the file holds now, and those in use stay until the next start. A file whose keys
     // cannot be read is left as it is, as one found so at start-up.
     const Raccourcis in_use = Touches_en_service();
-    const bool keys_lost = Lire_CFG(CHUNK_TOUCHES).Touches_perdues;
+    const Lecture_CFG reading = Lire_CFG(CHUNK_TOUCHES);
+    const bool keys_lost = reading.Touches_perdues;
+    Dernier_CFG_illisible = reading.Illisible;
     const bool saved = !keys_lost && Remplacer_fichier(Resoudre_assign(FICHIER_CFG), Ecrire_CFG);
     Mettre_en_service(in_use);
     if (keys_lost)

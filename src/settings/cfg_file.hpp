@@ -18,6 +18,9 @@ int Charger_CFG(bool all);
 // Whether the file read at start-up lost keys, so that it is left as it is.
 bool CFG_a_laisser_tel_quel();
 
+// Whether the file, at its last reading, was there but could not be read at all.
+bool CFG_illisible();
+
 // The settings that the file read at start-up held, damaged, or may hold past its damage, and
 // which kept their defaults.
 std::vector<std::string_view> Reglages_par_defaut_du_CFG();
