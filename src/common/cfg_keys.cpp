@@ -15,11 +15,12 @@ bool Lire_les_touches_du_CFG(std::span<const u8> data, const Version_CFG& versio
         if (index < 0)
             return false;
         // The mark of a removed key is also the code of a real one, on some keyboards. An old code
-        // that has no equivalent becomes no key, which is a removed one.
+        // that has no equivalent becomes no key, and no key, like the mark that Pimbra gives a
+        // command without one, is a removed one.
         u16 code = word(record + 2);
         if (code != TOUCHE_SUPPRIMEE && Version_a_scancodes(version))
             code = Touche_pour_scancode(code);
-        read[index] = code == 0 ? TOUCHE_SUPPRIMEE : code;
+        read[index] = code == 0 || code == SANS_RACCOURCI ? TOUCHE_SUPPRIMEE : code;
     }
     keys = read;
     return true;

@@ -83,6 +83,17 @@ TEST_F(Vostel, ConvertsTheKeysOfAnOldFile)
                        SANS_REGLAGES}));
 }
 
+// Pimbra takes both as no key, and so must vostel.
+TEST_F(Vostel, TakesAKeyOfNoCodeAsARemovedOne)
+{
+    Lancer_sur(Joindre({CFG_VIDE, Chunk_de_touches({{4, 0}, {5, SANS_RACCOURCI}})}));
+    Presser_tour_a_tour({SDLK_ESCAPE, SDLK_RETURN});
+    ASSERT_EQ(Statut_de_sortie(), 0);
+    EXPECT_EQ(Lire_fichier("pimb.cfg"),
+              Joindre({CFG_VIDE, Chunk_de_touches({{4, TOUCHE_SUPPRIMEE}, {5, TOUCHE_SUPPRIMEE}}),
+                       SANS_REGLAGES}));
+}
+
 TEST_F(Vostel, FlagsTheDuplicatesOfTheFile)
 {
     Lancer_sur(Joindre({CFG_VIDE, Chunk_de_touches({{0, SDLK_DOWN}})}));
