@@ -117,11 +117,17 @@ void Afficher_le_premier_ecran()
     Afficher_curseur();
 }
 
+// The first line of a word on a pimb.cfg that is left as it is.
+const char* Ce_qui_n_a_pu_etre_lu()
+{
+    return CFG_illisible() ? "pimb.cfg could not be read." : "pimb.cfg could not be read whole.";
+}
+
 // The user's keys may still be in the file, which this run leaves alone: the user must know why
 // they are not in use.
 void Signaler_un_CFG_illisible()
 {
-    Warning_message({"pimb.cfg could not be read whole.", "Its keys are the defaults for now,",
+    Warning_message({Ce_qui_n_a_pu_etre_lu(), "Its keys are the defaults for now,",
                      "and the file will be left as it is", "when Pimbra quits."});
 }
 
@@ -167,7 +173,7 @@ void Sauver_les_reglages()
     const int cfg = Sauver_CFG();
     const int ini = Sauver_INI(Config);
     if (cfg == ERREUR_CFG_CORROMPU)
-        Warning_message({"pimb.cfg could not be read whole.", "It was left as it is."});
+        Warning_message({Ce_qui_n_a_pu_etre_lu(), "It was left as it is."});
     const bool cfg_failed = cfg == ERREUR_SAUVEGARDE_CONFIG;
     if (cfg_failed && ini != SUCCES)
         Warning_message(

@@ -1,7 +1,7 @@
 // What both programs know of pimb.cfg: a signature, a version, then chunks to the end of the file.
 #pragma once
 
-#include "common/types.hpp"
+#include "common/hot_keys.hpp"
 
 constexpr std::array<u8, 3> SIGNATURE_CFG = {'C', 'F', 'G'};
 
@@ -35,6 +35,18 @@ struct Fiche_chunk {
     u16 Taille = 0; // bytes of data that follow
 };
 
-// A record of CHUNK_TOUCHES is three words: command number, key code and this filler.
+constexpr std::size_t TAILLE_FICHE_CHUNK = 3; // the type, then the size as a word
+
+// A record of CHUNK_TOUCHES is three words: command number, key code and this filler. The chunk
+// holds one record for each hot-key.
 constexpr int TAILLE_FICHE_TOUCHE_CFG = 6;
 constexpr u16 RESERVE_FICHE_TOUCHE_CFG = 0x00FF;
+constexpr u16 TAILLE_CHUNK_TOUCHES = NB_TOUCHES * TAILLE_FICHE_TOUCHE_CFG;
+
+// A record of CHUNK_MODES_VIDEO: the rating as a byte, the width and the height as words.
+constexpr int TAILLE_FICHE_MODE_CFG = 5;
+
+// The size of each chunk of a fixed layout, from CHUNK_SHADE on. A writer that did not find one
+// writes it empty instead.
+constexpr std::array<u16, NB_CHUNKS - CHUNK_SHADE> TAILLE_CHUNK_FIXE = {8209, 256, 256, 225,
+                                                                        9,    256, 2,   8};

@@ -1,13 +1,14 @@
 #include "keytool/cfg_file.hpp"
 
 #include "common/byte_io.hpp"
-#include "common/cfg_layout.hpp"
-#include "common/key_codes.hpp"
+#include "common/cfg_keys.hpp"
+#include "common/cfg_map.hpp"
 #include "common/safe_replace.hpp"
 #include "keytool/key_list.hpp"
 
 #include <algorithm>
 #include <new>
+#include <numeric>
 #include <span>
 #include <unistd.h>
 #include <vector>
@@ -16,20 +17,14 @@ namespace vostel {
 namespace {
 
 constexpr const char* NOM_DU_FICHIER = "pimb.cfg";
-constexpr std::size_t TAILLE_FICHE_CHUNK = 3;
 
 using Donnees = std::span<const u8>;
-using Chunks = std::array<Donnees, NB_CHUNKS>; // empty for a chunk that is absent
+using Chunks = std::array<Donnees, NB_CHUNKS>; // with no data for a chunk that was not found
 
 // The file as it was read at start-up.
 std::vector<u8> FichierConfig;
 Chunks ChunkData; // within FichierConfig
 bool Endommage = false;
-
-u16 Mot(Donnees data, std::size_t offset)
-{
-    return data[offset] | data[offset + 1] << 8;
-}
 
 std::optional<std::string_view> Lire_le_fichier(std::vector<u8>& content)
 {
@@ -51,48 +46,37 @@ std::optional<std::string_view> Lire_le_fichier(std::vector<u8>& content)
     return std::nullopt;
 }
 
-// Finds the chunks up to the end of the file, or up to the first one that is of an unknown type or
-// cut short, and says whether the file is whole. Of a chunk of keys that is cut short the records
-// that are there are kept; any other such chunk is taken as absent. Of two chunks of one type the
-// last counts.
-bool Reperer_les_chunks(Donnees file, Chunks& chunks, bool print)
+// The chunks that lie before the first damage, and whether the file is whole.
+bool Trouver_les_chunks(Donnees file, Chunks& chunks, Version_CFG& version)
 {
+    const Plan_CFG plan = Reperer_les_chunks(file);
     chunks = {};
-    std::size_t offset = TAILLE_EN_TETE_CFG;
-    while (offset + TAILLE_FICHE_CHUNK <= file.size()) {
-        const Fiche_chunk chunk = {file[offset], Mot(file, offset + 1)};
-        offset += TAILLE_FICHE_CHUNK;
-        if (chunk.Numero >= NB_CHUNKS)
-            return false;
-        if (chunk.Taille > file.size() - offset) {
-            if (chunk.Numero == CHUNK_TOUCHES)
-                chunks[chunk.Numero] = file.subspan(offset);
-            return false;
-        }
-        chunks[chunk.Numero] = file.subspan(offset, chunk.Taille);
-        if (print)
-            std::printf("%d %6zX %d\n", chunk.Numero, offset, chunk.Taille);
-        offset += chunk.Taille;
-    }
-    return offset == file.size();
+    for (u8 type = 0; type < NB_CHUNKS; ++type)
+        if (const auto& place = plan.Chunks[type])
+            chunks[type] = file.subspan(place->Debut, place->Taille);
+    version = plan.Version;
+    return plan.En_tete == En_tete_CFG::BON && plan.Entier;
 }
 
-void Lire_les_touches(Donnees records, bool scancodes)
+// One line for each chunk found, in the order of the file: its type, where its data begins and
+// its size.
+void Afficher_les_chunks(Donnees file, const Chunks& chunks)
 {
-    for (; records.size() >= TAILLE_FICHE_TOUCHE_CFG;
-         records = records.subspan(TAILLE_FICHE_TOUCHE_CFG)) {
-        const int index = Indice_de_commande(Mot(records, 0));
-        const u16 code = scancodes ? Touche_pour_scancode(Mot(records, 2)) : Mot(records, 2);
-        // An old code that has no equivalent becomes 0, and two of those are no clash.
-        if (index >= 0)
-            Code_touche[index] = code == 0 ? TOUCHE_SUPPRIMEE : code;
-    }
+    std::array<u8, NB_CHUNKS> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](u8 first, u8 second) { return chunks[first].data() < chunks[second].data(); });
+    for (const u8 type : order)
+        if (chunks[type].data() != nullptr)
+            std::printf("%d %6zX %zu\n", type,
+                        static_cast<std::size_t>(chunks[type].data() - file.data()),
+                        chunks[type].size());
 }
 
 void Ecrire_les_touches(FILE* file)
 {
     write_byte(file, CHUNK_TOUCHES);
-    write_word_le(file, NB_TOUCHES * TAILLE_FICHE_TOUCHE_CFG);
+    write_word_le(file, TAILLE_CHUNK_TOUCHES);
     for (int index = 0; index < NB_TOUCHES; ++index) {
         write_word_le(file, ConfigTouche[index].Numero_commande);
         write_word_le(file, Code_touche[index]);
@@ -121,11 +105,16 @@ std::optional<std::string_view> Interpretation_du_fichier_config()
         return failure;
     if (FichierConfig.size() < TAILLE_EN_TETE_CFG)
         return "File pimb.cfg invalid.";
-    Endommage = !Reperer_les_chunks(FichierConfig, ChunkData, true);
-
     Version_CFG version{};
-    std::copy_n(&FichierConfig[SIGNATURE_CFG.size()], version.size(), version.begin());
-    Lire_les_touches(ChunkData[CHUNK_TOUCHES], Version_a_scancodes(version));
+    const bool whole = Trouver_les_chunks(FichierConfig, ChunkData, version);
+    Afficher_les_chunks(FichierConfig, ChunkData);
+    // A chunk of keys that cannot be read gives none, as in the main program.
+    const Donnees keys = ChunkData[CHUNK_TOUCHES];
+    Touches_CFG read = Code_touche;
+    const bool keys_read = keys.data() == nullptr || Lire_les_touches_du_CFG(keys, version, read);
+    if (keys_read)
+        Code_touche = read;
+    Endommage = !whole || !keys_read;
     return std::nullopt;
 }
 
@@ -140,8 +129,9 @@ bool Enregistrer_config()
     // that cannot be read whole now gives way to the one read at the start.
     std::vector<u8> now;
     Chunks chunks_now;
-    const bool whole_now = !Lire_le_fichier(now) && now.size() >= TAILLE_EN_TETE_CFG &&
-                           Reperer_les_chunks(now, chunks_now, false);
+    Version_CFG version_now{};
+    const bool whole_now =
+        !Lire_le_fichier(now) && Trouver_les_chunks(now, chunks_now, version_now);
     const Chunks& chunks = whole_now ? chunks_now : ChunkData;
     return Remplacer_fichier(NOM_DU_FICHIER, [&](FILE* file) {
         write_bytes(file, SIGNATURE_CFG.data(), SIGNATURE_CFG.size());

@@ -11,7 +11,7 @@ namespace vostel {
 bool Verifier_ecriture_possible();
 
 // Reads the file and lays its keys over Code_touche. Returns the message to show when it cannot.
-// A file that is damaged past its header is read up to the damage.
+// A damaged file is read up to its damage, as the main program reads it.
 std::optional<std::string_view> Interpretation_du_fichier_config();
 
 // Whether the file read was damaged, so that a save mends it.

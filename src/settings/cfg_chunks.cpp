@@ -1,5 +1,6 @@
 #include "settings/cfg_chunks.hpp"
 
+#include "common/cfg_keys.hpp"
 #include "common/key_codes.hpp"
 #include "core/screen/video_modes.hpp"
 #include "drawing/gradient_techniques.hpp"
@@ -29,26 +30,9 @@ bool Transferer_touche(Flux_CFG& stream, Touche_stockee& key)
            stream.Champ<u16>(key.Reserve);
 }
 
-bool Lire_touches(Flux_CFG& stream, int size, bool scancodes)
-{
-    for (int left = size / TAILLE_FICHE_TOUCHE_CFG; left > 0; --left) {
-        Touche_stockee key;
-        const int record = Transferer_touche(stream, key) ? Indice_de_commande(key.Commande) : -1;
-        if (record < 0)
-            return false;
-        // The mark of a removed key is also the code of a real one, on some keyboards.
-        if (key.Code == TOUCHE_SUPPRIMEE)
-            key.Code = SANS_RACCOURCI;
-        else if (scancodes)
-            key.Code = Touche_pour_scancode(key.Code);
-        Raccourci_de_la_touche(record) = key.Code;
-    }
-    return true;
-}
-
 bool Ecrire_touches(Flux_CFG& stream)
 {
-    bool written = Ecrire_en_tete(stream, CHUNK_TOUCHES, NB_TOUCHES * TAILLE_FICHE_TOUCHE_CFG);
+    bool written = Ecrire_en_tete(stream, CHUNK_TOUCHES, TAILLE_CHUNK_TOUCHES);
     for (int record = 0; written && record < NB_TOUCHES; ++record) {
         const u16 code = Raccourci_de_la_touche(record);
         Touche_stockee key = {ConfigTouche[record].Numero_commande,
@@ -58,8 +42,6 @@ bool Ecrire_touches(Flux_CFG& stream)
     return written;
 }
 
-constexpr int TAILLE_FICHE_MODE = 5;
-
 bool Transferer_mode(Flux_CFG& stream, Fiche_mode_video& mode)
 {
     return stream.Champ<u8>(mode.Etat) && stream.Champ<u16>(mode.Largeur) &&
@@ -68,7 +50,7 @@ bool Transferer_mode(Flux_CFG& stream, Fiche_mode_video& mode)
 
 bool Lire_modes_video(Flux_CFG& stream, int size)
 {
-    for (int left = size / TAILLE_FICHE_MODE; left > 0; --left) {
+    for (int left = size / TAILLE_FICHE_MODE_CFG; left > 0; --left) {
         Fiche_mode_video rated;
         if (!Transferer_mode(stream, rated))
             return false;
@@ -86,12 +68,12 @@ bool Ecrire_modes_video(Flux_CFG& stream)
         if (Mode_video[index].Etat != ETAT_MODE_OK &&
             (Mode_video[index].Etat & ETAT_MODE_FIXE) == 0)
             rated.push_back(Mode_video[index]);
-    return Ecrire_en_tete(stream, CHUNK_MODES_VIDEO, rated.size() * TAILLE_FICHE_MODE) &&
+    return Ecrire_en_tete(stream, CHUNK_MODES_VIDEO, rated.size() * TAILLE_FICHE_MODE_CFG) &&
            std::all_of(rated.begin(), rated.end(),
                        [&](Fiche_mode_video& mode) { return Transferer_mode(stream, mode); });
 }
 
-// The other chunks have a fixed layout, whatever their size says.
+// The other chunks have a fixed layout, of the size that both programs know.
 
 bool Transferer_shades(Flux_CFG& stream)
 {
@@ -140,7 +122,7 @@ bool Transferer_table(Flux_CFG& stream)
 }
 
 struct Chunk_fixe {
-    std::size_t Taille;
+    std::size_t Taille; // the bytes that Transferer moves, which are the chunk's in the file
     bool (*Transferer)(Flux_CFG& stream);
 };
 
@@ -159,11 +141,19 @@ constexpr std::array<Chunk_fixe, NB_CHUNKS - CHUNK_SHADE> CHUNKS_FIXES = {{
     {4 * sizeof(u16), Transferer_grille},
 }};
 
+static_assert([] {
+    for (std::size_t index = 0; index < CHUNKS_FIXES.size(); ++index)
+        if (CHUNKS_FIXES[index].Taille != TAILLE_CHUNK_FIXE[index])
+            return false;
+    return true;
+}());
+
 // The settings that a fixed chunk holds are kept in a copy of the chunk in memory, and read back
-// from it when the file's chunk fails.
+// from it when the file's chunk fails. The copy has one byte to spare, for the 0 that the C
+// library writes after what was written when it flushes a stream in memory.
 bool Lire_chunk_fixe(Flux_CFG& stream, const Chunk_fixe& layout)
 {
-    std::vector<u8> kept(layout.Taille);
+    std::vector<u8> kept(layout.Taille + 1);
     const Fichier copy(fmemopen(kept.data(), kept.size(), "w+b"));
     Flux_CFG to_copy(copy.get(), Sens::ECRITURE);
     const bool saved = copy && layout.Transferer(to_copy) && std::fflush(copy.get()) == 0;
@@ -179,10 +169,23 @@ bool Lire_chunk_fixe(Flux_CFG& stream, const Chunk_fixe& layout)
 
 } // namespace
 
-bool Lire_chunk(Flux_CFG& stream, Fiche_chunk chunk, const Version_CFG& version)
+bool Lire_touches(std::span<const u8> data, const Version_CFG& version)
 {
-    if (chunk.Numero == CHUNK_TOUCHES)
-        return Lire_touches(stream, chunk.Taille, Version_a_scancodes(version));
+    Touches_CFG keys{};
+    for (int record = 0; record < NB_TOUCHES; ++record) {
+        const u16 key = Raccourci_de_la_touche(record);
+        keys[record] = key == SANS_RACCOURCI ? TOUCHE_SUPPRIMEE : key;
+    }
+    if (!Lire_les_touches_du_CFG(data, version, keys))
+        return false;
+    for (int record = 0; record < NB_TOUCHES; ++record)
+        Raccourci_de_la_touche(record) =
+            keys[record] == TOUCHE_SUPPRIMEE ? SANS_RACCOURCI : keys[record];
+    return true;
+}
+
+bool Lire_chunk(Flux_CFG& stream, Fiche_chunk chunk)
+{
     if (chunk.Numero == CHUNK_MODES_VIDEO) {
         const auto ratings = Mode_video;
         const bool read = Lire_modes_video(stream, chunk.Taille);
@@ -190,7 +193,7 @@ bool Lire_chunk(Flux_CFG& stream, Fiche_chunk chunk, const Version_CFG& version)
             Mode_video = ratings;
         return read;
     }
-    // vostel writes a chunk that it did not find with a size of 0.
+    // A writer that did not find a chunk writes it empty.
     return chunk.Taille == 0 || Lire_chunk_fixe(stream, CHUNKS_FIXES[chunk.Numero - CHUNK_SHADE]);
 }
 

@@ -1,5 +1,6 @@
 #include "settings/cfg_file.hpp"
 
+#include "common/cfg_map.hpp"
 #include "common/program_directory.hpp"
 #include "common/safe_replace.hpp"
 #include "core/screen/errors.hpp"
@@ -24,12 +25,14 @@ constexpr std::array<std::string_view, NB_CHUNKS> NOM_DU_CHUNK = {
 // A file whose keys could not be read at start-up holds keys that this run lacks. It is the user's
 // to mend with vostel, and no save replaces it.
 bool CFG_a_laisser = false;
+bool Dernier_CFG_illisible = false; // at its last reading, the file could not be read at all
 std::vector<std::string_view> Reglages_par_defaut;
 
 struct Lecture_CFG {
     int Resultat = SUCCES;
-    bool Touches_perdues = false; // the file may hold keys that were not read
-    std::vector<u8> Chunks_refuses;
+    bool Illisible = false;                // the file is there, but could not be read at all
+    bool Touches_perdues = false;          // the file may hold keys that were not read
+    std::array<bool, NB_CHUNKS> Refuses{}; // settings that the file holds, damaged, or may hold
 };
 
 bool Transferer_en_tete(Flux_CFG& stream, Version_CFG& version)
@@ -67,75 +70,80 @@ Fichier Ouvrir_le_CFG(const std::string& path, int& result)
     return file;
 }
 
-// Lays the chunks of the file over the current state: all of them, or those of one type.
+// As much of the file as tells where its chunks lie.
+bool Lire_le_contenu(FILE* file, std::vector<u8>& content)
+{
+    const i64 size = filelength(file);
+    if (size < 0)
+        return false;
+    content.resize(std::min<i64>(size, TAILLE_MAX_CFG + 1));
+    return std::fseek(file, 0, SEEK_SET) == 0 && read_bytes(file, content.data(), content.size());
+}
+
+// Lays the chunks of the file over the current state: all of them, or those of one type. Only the
+// chunks that lie before the first damage are read; from there on, every setting is unknown.
 Lecture_CFG Lire_CFG(std::optional<u8> only)
 {
     Lecture_CFG reading;
-    const Fichier file = Ouvrir_le_CFG(Resoudre_assign(FICHIER_CFG), reading.Resultat);
-    if (!file) {
-        reading.Touches_perdues = reading.Resultat == ERREUR_CFG_CORROMPU;
-        return reading;
-    }
-    bool keys_read = false;
-    std::array<bool, NB_CHUNKS> read{};
-    const auto refuse = [&](u8 number) {
-        if (std::find(reading.Chunks_refuses.begin(), reading.Chunks_refuses.end(), number) ==
-            reading.Chunks_refuses.end())
-            reading.Chunks_refuses.push_back(number);
-    };
-    // What follows the damage is unknown, so every setting that was not read keeps its default.
-    const auto stop = [&](int result) {
+    const auto wanted = [&](u8 number) { return !only || number == *only; };
+    const auto all_unknown = [&](int result) {
         reading.Resultat = result;
-        reading.Touches_perdues = !keys_read;
+        reading.Touches_perdues = wanted(CHUNK_TOUCHES);
         for (u8 number = CHUNK_MODES_VIDEO; number < NB_CHUNKS; ++number)
-            if (!read[number] && (!only || number == *only))
-                refuse(number);
+            reading.Refuses[number] = wanted(number);
         return reading;
     };
-
-    Flux_CFG stream(file.get(), Sens::LECTURE);
-    Version_CFG version{};
-    if (!Transferer_en_tete(stream, version))
-        return stop(ERREUR_CFG_CORROMPU);
-    if (version != VERSION_CFG && !Version_a_scancodes(version))
-        return stop(ERREUR_CFG_AUTRE_VERSION);
-
-    const i64 size = filelength(file.get());
-    for (Fiche_chunk chunk; read_byte(file.get(), chunk.Numero);) {
-        if (chunk.Numero >= NB_CHUNKS || !read_word_le(file.get(), chunk.Taille))
-            return stop(ERREUR_CFG_CORROMPU);
-        const bool wanted = !only || chunk.Numero == *only;
-        const i64 end = ftello(file.get()) + chunk.Taille;
-        if (!wanted) {
-            if (!skip_bytes(file.get(), chunk.Taille))
-                return stop(ERREUR_CFG_CORROMPU);
-        } else if (chunk.Numero == CHUNK_TOUCHES) {
-            keys_read = Lire_chunk(stream, chunk, version);
-            if (!keys_read)
-                return stop(ERREUR_CFG_CORROMPU);
-        } else if (Lire_chunk(stream, chunk, version)) {
-            read[chunk.Numero] = true;
-        } else {
-            refuse(chunk.Numero);
-            if (end > size || fseeko(file.get(), end, SEEK_SET) != 0)
-                return stop(ERREUR_CFG_CORROMPU);
-            reading.Resultat = ERREUR_CFG_CORROMPU;
-        }
+    std::vector<u8> content;
+    const Fichier file = Ouvrir_le_CFG(Resoudre_assign(FICHIER_CFG), reading.Resultat);
+    if (file && !Lire_le_contenu(file.get(), content))
+        reading.Resultat = ERREUR_CFG_CORROMPU;
+    if (reading.Resultat != SUCCES) {
+        reading.Illisible = reading.Resultat == ERREUR_CFG_CORROMPU;
+        reading.Touches_perdues = reading.Illisible;
+        return reading;
     }
+
+    const Plan_CFG plan = Reperer_les_chunks(content);
+    if (plan.En_tete != En_tete_CFG::BON)
+        return all_unknown(plan.En_tete == En_tete_CFG::ABIME ? ERREUR_CFG_CORROMPU
+                                                              : ERREUR_CFG_AUTRE_VERSION);
+    Flux_CFG stream(file.get(), Sens::LECTURE);
+    const std::optional<Place_chunk>& keys = plan.Chunks[CHUNK_TOUCHES];
+    if (wanted(CHUNK_TOUCHES)) {
+        const bool read =
+            keys &&
+            Lire_touches(std::span(content).subspan(keys->Debut, keys->Taille), plan.Version);
+        reading.Touches_perdues = !read && (keys || !plan.Entier);
+    }
+    for (u8 number = CHUNK_MODES_VIDEO; number < NB_CHUNKS; ++number) {
+        if (!wanted(number))
+            continue;
+        const std::optional<Place_chunk>& place = plan.Chunks[number];
+        // In a damaged file, a chunk of settings left empty may be one whose size was damaged.
+        if (!place || (number >= CHUNK_SHADE && place->Taille == 0))
+            reading.Refuses[number] = !plan.Entier;
+        else
+            reading.Refuses[number] =
+                fseeko(file.get(), static_cast<off_t>(place->Debut), SEEK_SET) != 0 ||
+                !Lire_chunk(stream, {number, place->Taille});
+    }
+    if (!plan.Entier || reading.Touches_perdues ||
+        std::find(reading.Refuses.begin(), reading.Refuses.end(), true) != reading.Refuses.end())
+        reading.Resultat = ERREUR_CFG_CORROMPU;
     return reading;
 }
 
-using Touches_CFG = std::array<u16, NB_TOUCHES>;
+using Raccourcis = std::array<u16, NB_TOUCHES>;
 
-Touches_CFG Touches_en_service()
+Raccourcis Touches_en_service()
 {
-    Touches_CFG keys{};
+    Raccourcis keys{};
     for (int record = 0; record < NB_TOUCHES; ++record)
         keys[record] = Raccourci_de_la_touche(record);
     return keys;
 }
 
-void Mettre_en_service(const Touches_CFG& keys)
+void Mettre_en_service(const Raccourcis& keys)
 {
     for (int record = 0; record < NB_TOUCHES; ++record)
         Raccourci_de_la_touche(record) = keys[record];
@@ -149,14 +157,14 @@ int Charger_CFG(bool all)
         return Lire_CFG(CHUNK_MODES_VIDEO).Resultat;
     const Lecture_CFG reading = Lire_CFG(std::nullopt);
     CFG_a_laisser = reading.Touches_perdues;
+    Dernier_CFG_illisible = reading.Illisible;
     // Some keys of the file could not be read, and a mix of the user's and the defaults would
     // puzzle more than the defaults alone.
     if (CFG_a_laisser)
         Mettre_les_touches_par_defaut();
     Reglages_par_defaut.clear();
-    for (const u8 number : reading.Chunks_refuses)
-        if (std::find(Reglages_par_defaut.begin(), Reglages_par_defaut.end(),
-                      NOM_DU_CHUNK[number]) == Reglages_par_defaut.end())
+    for (u8 number = 0; number < NB_CHUNKS; ++number)
+        if (reading.Refuses[number])
             Reglages_par_defaut.push_back(NOM_DU_CHUNK[number]);
     return reading.Resultat;
 }
@@ -164,6 +172,11 @@ int Charger_CFG(bool all)
 bool CFG_a_laisser_tel_quel()
 {
     return CFG_a_laisser;
+}
+
+bool CFG_illisible()
+{
+    return Dernier_CFG_illisible;
 }
 
 std::vector<std::string_view> Reglages_par_defaut_du_CFG()
@@ -178,8 +191,10 @@ int Sauver_CFG()
     // Only vostel changes keys, and it may have saved while this program ran: the keys written are
     // those that the file holds now, and those in use stay until the next start. A file whose keys
     // cannot be read is left as it is, as one found so at start-up.
-    const Touches_CFG in_use = Touches_en_service();
-    const bool keys_lost = Lire_CFG(CHUNK_TOUCHES).Touches_perdues;
+    const Raccourcis in_use = Touches_en_service();
+    const Lecture_CFG reading = Lire_CFG(CHUNK_TOUCHES);
+    const bool keys_lost = reading.Touches_perdues;
+    Dernier_CFG_illisible = reading.Illisible;
     const bool saved = !keys_lost && Remplacer_fichier(Resoudre_assign(FICHIER_CFG), Ecrire_CFG);
     Mettre_en_service(in_use);
     if (keys_lost)

@@ -260,6 +260,24 @@ INSTANTIATE_TEST_SUITE_P(
         Degat{"CutShort", [](Octets& file) { file.pop_back(); }}),
     [](const auto& info) { return std::string(info.param.Nom); });
 
+// The file is there, so it may hold the user's keys, but nothing of it could be read.
+TEST_F(StartUp, ACfgThatCannotBeOpenedIsSaidToBeUnreadableAndLeftAsItIs)
+{
+    const std::string path = program_folder / "pimb.cfg";
+    std::filesystem::create_symlink("pimb.cfg", path); // a loop, which no one can open
+    Demarrer();
+    EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
+    EXPECT_EQ(Texte_centre_dans_fenetre(20), "pimb.cfg could not be read.");
+    EXPECT_EQ(Texte_centre_dans_fenetre(30), "Its keys are the defaults for now,");
+    Presser(SDLK_RETURN);
+    Presser('q');
+    EXPECT_EQ(Texte_centre_dans_fenetre(20), "pimb.cfg could not be read.");
+    EXPECT_EQ(Texte_centre_dans_fenetre(30), "It was left as it is.");
+    Presser(SDLK_RETURN);
+    EXPECT_EQ(Statut_de_sortie(), 0);
+    EXPECT_EQ(std::filesystem::read_symlink(path), "pimb.cfg");
+}
+
 // A damaged setting after the keys costs no key: the keys are used, and the quit mends the file.
 class ACfgDamagedAfterItsKeys : public StartUp, public testing::WithParamInterface<Degat> {};
 

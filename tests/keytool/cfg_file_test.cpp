@@ -6,6 +6,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 using namespace vostel;
@@ -39,54 +40,63 @@ Octets Fiche(u16 command, u16 key)
     return Joindre({Mot(command), Mot(key), Mot(0x00FF)});
 }
 
-// The default keys, but for the commands given.
-Octets Chunk_de_touches(const std::map<u16, u16>& changed)
+// The default keys, or `others`, but for the commands given.
+Octets Chunk_de_touches(const std::map<u16, u16>& changed, std::optional<u16> others = {})
 {
     Octets records;
     for (const Fiche_touche& record : ConfigTouche) {
         const u16 command = record.Numero_commande;
-        const u16 key = changed.contains(command) ? changed.at(command) : record.Code_touche;
+        const u16 key =
+            changed.contains(command) ? changed.at(command) : others.value_or(record.Code_touche);
         records = Joindre({records, Fiche(command, key)});
     }
     return Chunk(0, records);
 }
 
+// The other chunks as a save writes them when it found none of them.
+const Octets SANS_REGLAGES = Joindre(
+    {Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), Chunk(9)});
+
 TEST_F(Vostel, RewritesTheKeysAndCarriesTheOtherChunksOver)
 {
-    const Octets shade(300, 0xA5);
+    const Octets shade(8209, 0xA5);
+    const Octets grid = Chunk(9, {1, 0, 2, 0, 0, 0, 0, 0});
     testing::internal::CaptureStdout();
-    Lancer_sur(
-        Joindre({CFG_VIDE, Chunk(9, {1, 2}), Chunk(0, Fiche(0, 'h')), Chunk(2, shade),
-                 Chunk(0, Joindre({Fiche(134, 'v'), Fiche(124, 'j'), {7}})), Chunk(9, {3})}));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "9      A 2\n0      F 6\n2     18 300\n0    147 13\n9    157 1\n");
+    Lancer_sur(Joindre({CFG_VIDE, grid, Chunk_de_touches({{124, 'j'}}), Chunk(2, shade)}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "9      A 8\n0     15 804\n2    33C 8209\n");
 
     Presser_tour_a_tour({SDLK_DOWN, SDLK_RETURN, TOUCHE_ALT | 'k', SDLK_ESCAPE, SDLK_RETURN});
     EXPECT_EQ(Statut_de_sortie(), 0);
     EXPECT_EQ(Lire_fichier("pimb.cfg"),
               Joindre({CFG_VIDE, Chunk_de_touches({{1, TOUCHE_ALT | 'k'}, {124, 'j'}}), Chunk(1),
                        Chunk(2, shade), Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8),
-                       Chunk(9, {3})}));
+                       grid}));
 }
 
 TEST_F(Vostel, ConvertsTheKeysOfAnOldFile)
 {
-    Lancer_sur(Joindre(
-        {ANCIEN_EN_TETE, Chunk(0, Joindre({Fiche(0, 0x225), Fiche(4, 0x0FF), Fiche(5, 0x0FF)}))}));
+    Lancer_sur(Joindre({ANCIEN_EN_TETE, Chunk_de_touches({{0, 0x225}, {4, 0x0FF}}, 0)}));
     Presser_tour_a_tour({SDLK_ESCAPE, SDLK_RETURN});
     ASSERT_EQ(Statut_de_sortie(), 0);
+    EXPECT_EQ(Lire_fichier("pimb.cfg"),
+              Joindre({CFG_VIDE, Chunk_de_touches({{0, TOUCHE_CTRL | 'k'}}, TOUCHE_SUPPRIMEE),
+                       SANS_REGLAGES}));
+}
 
-    const Octets expected = Joindre(
-        {CFG_VIDE,
-         Chunk_de_touches({{0, TOUCHE_CTRL | 'k'}, {4, TOUCHE_SUPPRIMEE}, {5, TOUCHE_SUPPRIMEE}})});
-    Octets saved = Lire_fichier("pimb.cfg");
-    saved.resize(expected.size());
-    EXPECT_EQ(saved, expected);
+// Pimbra takes both as no key, and so must vostel.
+TEST_F(Vostel, TakesAKeyOfNoCodeAsARemovedOne)
+{
+    Lancer_sur(Joindre({CFG_VIDE, Chunk_de_touches({{4, 0}, {5, SANS_RACCOURCI}})}));
+    Presser_tour_a_tour({SDLK_ESCAPE, SDLK_RETURN});
+    ASSERT_EQ(Statut_de_sortie(), 0);
+    EXPECT_EQ(Lire_fichier("pimb.cfg"),
+              Joindre({CFG_VIDE, Chunk_de_touches({{4, TOUCHE_SUPPRIMEE}, {5, TOUCHE_SUPPRIMEE}}),
+                       SANS_REGLAGES}));
 }
 
 TEST_F(Vostel, FlagsTheDuplicatesOfTheFile)
 {
-    Lancer_sur(Joindre({CFG_VIDE, Chunk(0, Fiche(0, SDLK_DOWN))}));
+    Lancer_sur(Joindre({CFG_VIDE, Chunk_de_touches({{0, SDLK_DOWN}})}));
     EXPECT_TRUE(Erreur[0] && Erreur[1]);
 }
 
@@ -119,19 +129,28 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
 {
     const Octets grid = Chunk(9, {4, 0, 4, 0, 0, 0, 0, 0});
     constexpr u16 free_key = TOUCHE_SHIFT | SDLK_F11;
-    const Octets two_keys = Joindre({Fiche(0, 'h'), Fiche(1, free_key)});
+    const Octets keys = Chunk_de_touches({{0, 'h'}, {1, free_key}});
+    const Octets mended_keys = Chunk_de_touches({{0, 'k'}, {1, free_key}});
+    const Octets only_k = Chunk_de_touches({{0, 'k'}});
+    Octets unknown_command = keys;
+    unknown_command[3] = 200;
+    Octets signature = Joindre({CFG_VIDE, keys});
+    signature[0] = 'X';
     const std::pair<Octets, Octets> damaged_and_mended[] = {
-        // A chunk of keys cut short keeps its whole records.
-        {Joindre({CFG_VIDE, grid, {0, 18, 0}, two_keys, {1, 2}}),
-         Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}, {1, free_key}}), Chunk(1), Chunk(2),
-                  Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), grid})},
-        // A chunk of an unknown type ends what can be read; one cut short is taken as absent.
-        {Joindre({CFG_VIDE, Chunk(0, two_keys), Chunk(10, {1}), grid}),
-         Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}, {1, free_key}}), Chunk(1), Chunk(2),
-                  Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), Chunk(9)})},
-        {Joindre({CFG_VIDE, Chunk(0, two_keys), {9, 8, 0, 4, 0}}),
-         Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}, {1, free_key}}), Chunk(1), Chunk(2),
-                  Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), Chunk(9)})}};
+        // A chunk of keys cut short gives no key, nor does one with a record of no command.
+        {Joindre({CFG_VIDE, grid, Octets(keys.begin(), keys.end() - 1)}),
+         Joindre({CFG_VIDE, only_k, Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6),
+                  Chunk(7), Chunk(8), grid})},
+        {Joindre({CFG_VIDE, unknown_command, grid}),
+         Joindre({CFG_VIDE, only_k, Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6),
+                  Chunk(7), Chunk(8), grid})},
+        // A chunk of an unknown type ends what can be read, as does one cut short.
+        {Joindre({CFG_VIDE, keys, Chunk(10, {1}), grid}),
+         Joindre({CFG_VIDE, mended_keys, SANS_REGLAGES})},
+        {Joindre({CFG_VIDE, keys, {9, 8, 0, 4, 0}}),
+         Joindre({CFG_VIDE, mended_keys, SANS_REGLAGES})},
+        // A damaged header leaves nothing that can be trusted.
+        {signature, Joindre({CFG_VIDE, only_k, SANS_REGLAGES})}};
     for (const auto& [damaged, mended] : damaged_and_mended) {
         SCOPED_TRACE(testing::PrintToString(damaged));
         Lancer_sur(damaged);
@@ -147,14 +166,15 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
 // The main program saves its own chunks at quit, and may do so while vostel is open.
 TEST_F(Vostel, ASaveKeepsTheOtherChunksAsTheFileHoldsThemThen)
 {
-    const Octets at_start = Joindre({CFG_VIDE, Chunk(0, Fiche(0, 'h')), Chunk(9, Octets(8, 1))});
+    const Octets at_start =
+        Joindre({CFG_VIDE, Chunk_de_touches({{0, 'h'}}), Chunk(9, Octets(8, 1))});
     const Octets grid_saved_meanwhile = Chunk(9, {3, 0, 4, 0, 0, 0, 0, 0});
     const Octets shade_saved_meanwhile = Chunk(2, Octets(8209, 2));
     const Octets rest_at_start = Joindre({Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5),
                                           Chunk(6), Chunk(7), Chunk(8), Chunk(9, Octets(8, 1))});
     const std::pair<std::function<void()>, Octets> meanwhile[] = {
         {[&] {
-             Ecrire_fichier("pimb.cfg", Joindre({CFG_VIDE, Chunk(0, Fiche(0, 'x')),
+             Ecrire_fichier("pimb.cfg", Joindre({CFG_VIDE, Chunk_de_touches({{0, 'x'}}),
                                                  shade_saved_meanwhile, grid_saved_meanwhile}));
          },
          Joindre({Chunk(1), shade_saved_meanwhile, Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7),

@@ -9,6 +9,7 @@
 #include "settings/shortcut_slots.hpp"
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <unistd.h>
@@ -40,6 +41,21 @@ Octets Fiche_touche_CFG(int record, u16 code)
 {
     return Mot(ConfigTouche[record].Numero_commande) + Mot(code) + Mot(RESERVE_FICHE_TOUCHE_CFG);
 }
+
+// A whole chunk of keys: the default keys, but for the records given.
+Octets Chunk_de_touches(const std::map<int, u16>& changed)
+{
+    Octets records;
+    for (int record = 0; record < NB_TOUCHES; ++record)
+        records = records + Fiche_touche_CFG(record, changed.contains(record)
+                                                         ? changed.at(record)
+                                                         : ConfigTouche[record].Code_touche);
+    return Chunk(CHUNK_TOUCHES, records);
+}
+
+// The records of ConfigTouche for Undo and Redo.
+constexpr int FICHE_UNDO = 106;
+constexpr int FICHE_REDO = 107;
 
 // Everything that the file holds or that follows from it.
 auto Etat()
@@ -196,18 +212,19 @@ TEST_F(CfgFile, WhatIsRefusedOrEmptyChangesNothing)
 }
 
 // The keys of a damaged file are the defaults, all of them, so that the user sees what is lost.
-TEST_F(CfgFile, AFixedChunkIgnoresItsSizeAndAFaultKeepsTheModesBeforeItButNoKey)
+TEST_F(CfgFile, AChunkOfASizeThatItsTypeNeverHasEndsTheReadingBeforeIt)
 {
     const Octets quick_shade = {CHUNK_QUICK_SHADE, 1, 0, 5, MODE_SHADE_LOOP};
-    const Octets keys = Chunk(CHUNK_TOUCHES, {102, 0, 'k', 0, 0, 0, 134, 0, 'j', 0, 0, 0});
+    const Octets keys = Chunk_de_touches({{FICHE_UNDO, 'k'}});
     EXPECT_EQ(Charger(EN_TETE + quick_shade + keys), ERREUR_CFG_CORROMPU);
-    EXPECT_EQ(Quick_shade_Loop, MODE_SHADE_LOOP);
+    EXPECT_EQ(Quick_shade_Loop, MODE_SHADE_NORMAL);
     EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_gauche, 'u');
+    EXPECT_TRUE(CFG_a_laisser_tel_quel());
 }
 
 TEST_F(CfgFile, ConvertsTheKeysOfTheOlderVersion)
 {
-    const Octets keys = Chunk(CHUNK_TOUCHES, {102, 0, 0x1E, 0, 0, 0, 103, 0, 0xFF, 0, 0, 0});
+    const Octets keys = Chunk_de_touches({{FICHE_UNDO, 0x1E}, {FICHE_REDO, 0xFF}});
     EXPECT_EQ(Charger(Octets{'C', 'F', 'G', 2, 0, 96, 5} + keys), SUCCES);
     EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_gauche, 'a');
     EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_droite, SANS_RACCOURCI);
@@ -226,7 +243,7 @@ TEST_F(CfgFile, ARemovedKeyMatchesNoKeyAndStaysRemoved)
 
 TEST_F(CfgFile, AReloadTakesOnlyTheRatingsOfFullScreenModes)
 {
-    const Octets file = EN_TETE + Chunk(CHUNK_TOUCHES, Octets(6, 200)) +
+    const Octets file = EN_TETE + Chunk(CHUNK_TOUCHES, Octets(TAILLE_CHUNK_TOUCHES, 200)) +
                         Chunk(CHUNK_MASK, Octets(256, 1)) +
                         Chunk(CHUNK_MODES_VIDEO, {0xFE, 0x80, 2, 0xE0, 1});
     EXPECT_EQ(Charger(file, false), SUCCES);
@@ -257,8 +274,7 @@ TEST_F(CfgFile, ASaveWritesTheKeysThatTheFileHoldsNowWithTheDrawingModesInUse)
 {
     constexpr int scroll_left = 2;
     constexpr u16 saved_by_vostel = TOUCHE_SHIFT | SDLK_F11;
-    Ecrire_fichier(path, EN_TETE +
-                             Chunk(CHUNK_TOUCHES, Fiche_touche_CFG(scroll_left, saved_by_vostel)) +
+    Ecrire_fichier(path, EN_TETE + Chunk_de_touches({{scroll_left, saved_by_vostel}}) +
                              Chunk(CHUNK_MASK, Octets(NB_COULEURS, 1)));
     Snap_Largeur = 5;
     Sauver();
@@ -320,6 +336,10 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
     const Octets cut_in_shades(sound.begin(), sound.begin() + shades + 2000);
     Octets unknown_type = sound;
     unknown_type[EN_TETE.size() + 3 + 804] = NB_CHUNKS; // where the ratings begin
+    const std::size_t stencil_end = shades + 8209 + 3 + 256 + 3 + 256;
+    const Octets cut_in_stencil(sound.begin(), sound.begin() + stencil_end - 1);
+    const std::size_t smooth_end = sound.size() - (3 + 8) - (3 + 2) - (3 + 256);
+    const Octets cut_in_smooth(sound.begin(), sound.begin() + smooth_end - 1);
     const std::tuple<const char*, Octets, std::vector<std::string_view>> cases[] = {
         {"shade 200", shade_200, {"shades"}},
         {"grid 0", grid_0, {"grid"}},
@@ -330,7 +350,11 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
         {"cut in the shades",
          cut_in_shades,
          {"shades", "mask", "stencil", "gradients", "smooth", "excluded colors", "quick shade",
-          "grid"}}};
+          "grid"}},
+        {"cut in the stencil",
+         cut_in_stencil,
+         {"stencil", "gradients", "smooth", "excluded colors", "quick shade", "grid"}},
+        {"cut in the smooth", cut_in_smooth, {"smooth", "excluded colors", "quick shade", "grid"}}};
     for (const auto& [name, damaged, lost] : cases) {
         Reinitialiser_modes();
         Config_par_defaut();
@@ -345,6 +369,8 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
         EXPECT_EQ(Shade_Liste == std::get<2>(defaults), lost_here("shades")) << name;
         EXPECT_EQ(Shade_Table_gauche == std::get<3>(defaults), lost_here("shades")) << name;
         EXPECT_EQ(Mask[255], lost_here("mask") ? 0 : 1) << name;
+        EXPECT_EQ(Stencil == std::get<6>(defaults), lost_here("stencil")) << name;
+        EXPECT_EQ(Smooth_Matrice == std::get<11>(defaults), lost_here("smooth")) << name;
         EXPECT_EQ(Snap_Largeur, lost_here("grid") ? 8 : 80) << name;
         EXPECT_EQ(Mode_video[1].Etat, lost_here("video modes") ? ETAT_MODE_OK : ETAT_MODE_MARQUE)
             << name;
@@ -355,6 +381,18 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
         EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_UP], 0x1200) << name;
         EXPECT_TRUE(Reglages_par_defaut_du_CFG().empty()) << name;
     }
+}
+
+// A chunk in its place whose value is out of range gives back its settings as they were.
+TEST_F(CfgFile, AChunkThatCannotBeReadIsPutBackAsItWasEveryByte)
+{
+    Tout_modifier();
+    Octets file = Sauver();
+    const auto before = Etat();
+    file[EN_TETE.size() + 3 + 804 + 3 + 10 + 3] = NB_SHADES; // the current shade
+    EXPECT_EQ(Charger(file), ERREUR_CFG_CORROMPU);
+    EXPECT_THAT(Reglages_par_defaut_du_CFG(), ElementsAre("shades"));
+    EXPECT_TRUE(Etat() == before);
 }
 
 // Nothing of the user's is in a file shorter than its header.

@@ -1,0 +1,41 @@
+// Where the chunks of pimb.cfg lie. Both programs find them this one way, so that a file gives
+// each of them the same chunks, the same point of damage and the same verdict on its wholeness.
+#pragma once
+
+#include "common/cfg_layout.hpp"
+
+#include <optional>
+#include <span>
+
+enum class En_tete_CFG { BON, ABIME, AUTRE_VERSION };
+
+struct Place_chunk {
+    std::size_t Debut = 0; // the offset of the data in the file
+    u16 Taille = 0;
+};
+
+struct Plan_CFG {
+    En_tete_CFG En_tete = En_tete_CFG::ABIME;
+    Version_CFG Version{};
+    // The chunks that lie before the first damage, by type; none past a damaged header.
+    std::array<std::optional<Place_chunk>, NB_CHUNKS> Chunks;
+    bool Entier = false; // every byte up to the end of the file is a chunk in its place
+};
+
+// No whole file is longer, since each type appears once at most. A reader that takes in this many
+// bytes and one more finds what it would find in the whole file, however long.
+constexpr std::size_t TAILLE_MAX_CFG = [] {
+    std::size_t size = TAILLE_EN_TETE_CFG + NB_CHUNKS * TAILLE_FICHE_CHUNK + TAILLE_CHUNK_TOUCHES;
+    size += 0xFFFF / TAILLE_FICHE_MODE_CFG * TAILLE_FICHE_MODE_CFG;
+    for (const u16 fixed : TAILLE_CHUNK_FIXE)
+        size += fixed;
+    return size;
+}();
+
+// Whether a writer ever gives a chunk of this type this size.
+bool Taille_de_chunk_possible(u8 type, u16 size);
+
+// Walks the chunks from the header on. The walk ends at the first chunk whose header is cut short,
+// whose type is unknown or seen before, whose size its type never has, or whose data passes the
+// end of the file: nothing from there on can be trusted.
+Plan_CFG Reperer_les_chunks(std::span<const u8> file);
