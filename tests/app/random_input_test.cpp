@@ -1,15 +1,18 @@
-// Seeded random use of the whole program, with the scenario driver's checks after every event.
+// Seeded random use of the whole program, with the scenario driver's checks after every event, and
+// the check that Q would let no page go that its file does not hold.
 // To replay a seed, or run longer: PIMBRA_SEED=7 PIMBRA_EVENTS=100000 scripts/test -R RandomInput
 // To run many seeds side by side: scripts/soak
 
 #include "app/main_loop.hpp"
 #include "app/random_user.hpp"
 #include "common/program_directory.hpp"
+#include "core/state/config.hpp"
 #include "core/state/operation.hpp"
 #include "core/ui/control_lists.hpp"
 #include "core/ui/status_line.hpp"
 #include "support/confinement.hpp"
 #include "support/picture_files.hpp"
+#include "support/quit_promise.hpp"
 
 #include <filesystem>
 #include <map>
@@ -33,14 +36,23 @@ int Pimbra_sans_fin()
 
 class RandomInput : public Scenario_manuel {
 protected:
+    // Among them a palette file in the picture's own colours, backups beside pictures of their
+    // name, and a picture that may not be replaced.
     void Semer_des_fichiers()
     {
-        std::filesystem::create_directories("/pictures/more");
+        namespace fs = std::filesystem;
+        fs::create_directories("/pictures/more");
+        Nouvelle_image(40, 30, [](int x, int y) { return x / 4 * 3 + y / 5; });
+        Sauver_sous("/pictures/whole.BAK", FORMAT_GIF);
+        Sauver_sous("/pictures/locked.BAK", FORMAT_BMP);
         Nouvelle_image(90, 50, [](int x, int y) { return x / 6 + y / 9; });
         for (int format = FORMAT_PKM; format <= NB_FORMATS; ++format)
             Sauver_sous("/file" + std::to_string(format), format);
+        Sauver_sous("/pictures/own.pal", FORMAT_PAL);
         Sauver_sous("/cut.pkm", FORMAT_PKM);
-        std::filesystem::resize_file("/cut.pkm", 900);
+        fs::resize_file("/cut.pkm", 900);
+        Sauver_sous("/pictures/locked.pkm", FORMAT_PKM);
+        fs::permissions("/pictures/locked.pkm", fs::perms::owner_read | fs::perms::group_read);
         Sauver_sous("/pictures/whole.pkm", FORMAT_PKM);
         Print_nom_fichier();
     }
@@ -73,8 +85,10 @@ TEST_F(RandomInput, NothingBreaksAndNothingIsLeftOnTheScreen)
     Repertoire_du_programme = "/.program";
     setenv("HOME", "/pictures", 1);
 
-    Demarrer_avec(Pimbra_sans_fin);
+    Garde_des_pages kept;
+    Demarrer_avec(Pimbra_sans_fin, [&] { kept.Verifier(); });
     Semer_des_fichiers();
+    Config.Copie_BAK = seed % 2 == 0;
     Utilisateur_au_hasard user(seed);
     while (Nombre_d_evenements() < events && !HasFailure()) {
         user.Agir();

@@ -134,6 +134,8 @@ void Utilisateur_au_hasard::Changer_d_image()
     const Point size = Taille_quelconque();
     const int grain = Entre(1, 60);
     Nouvelle_image(size.X, size.Y, [=](int x, int y) { return x / grain * 7 + y / grain * 17; });
+    // It comes from no file.
+    Principal_Image_modifiee = true;
 }
 
 void Utilisateur_au_hasard::Agir_sur_l_ecran()
