@@ -55,6 +55,7 @@ bool Sans_travail(const Page_montree& page)
 }
 
 struct Image_rendue {
+    int Format = FORMAT_TOUS;
     int Largeur = 0;
     int Hauteur = 0;
     Octets Pixels;
@@ -99,7 +100,8 @@ std::optional<Image_rendue> Charger_comme_au_demarrage(const std::string& path)
                                       load.Largeur, load.Hauteur, Principal_Palette))
             Palette_256_to_64(Principal_Palette);
     }
-    Image_rendue image = {load.Largeur, load.Hauteur, std::move(load.Pixels), Principal_Palette};
+    Image_rendue image = {format, load.Largeur, load.Hauteur, std::move(load.Pixels),
+                          Principal_Palette};
     lent = std::move(kept);
     if (image.Largeur == 0)
         return std::nullopt;
@@ -117,15 +119,17 @@ std::string Ce_que_le_fichier_perd(const Page_montree& page)
     const auto image = Charger_comme_au_demarrage(page.Fichier);
     if (!image)
         return "gives no picture back";
+    const std::string as =
+        std::string("read as ") + Fiche_du_format(image->Format).Format_Extension + ", ";
     if (image->Largeur != page.Largeur || image->Hauteur != page.Hauteur)
-        return "gives back a picture of " + std::to_string(image->Largeur) + " x " +
+        return as + "gives back a picture of " + std::to_string(image->Largeur) + " x " +
                std::to_string(image->Hauteur) + " instead of " + std::to_string(page.Largeur) +
                " x " + std::to_string(page.Hauteur);
     const auto differs =
         std::mismatch(page.Pixels, page.Pixels + page.Taille(), image->Pixels.begin());
     if (differs.first != page.Pixels + page.Taille()) {
         const auto at = differs.first - page.Pixels;
-        return "gives back colour " + std::to_string(*differs.second) + " at " +
+        return as + "gives back colour " + std::to_string(*differs.second) + " at " +
                std::to_string(at % page.Largeur) + ", " + std::to_string(at / page.Largeur) +
                " instead of " + std::to_string(*differs.first);
     }
@@ -134,7 +138,7 @@ std::string Ce_que_le_fichier_perd(const Page_montree& page)
         used[page.Pixels[index]] = true;
     for (int colour = 0; colour < NB_COULEURS; ++colour)
         if (used[colour] && image->Palette[colour] != page.Palette[colour])
-            return "gives back colour " + std::to_string(colour) + " as " +
+            return as + "gives back colour " + std::to_string(colour) + " as " +
                    En_mots(image->Palette[colour]) + " instead of " + En_mots(page.Palette[colour]);
     return {};
 }
