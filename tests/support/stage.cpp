@@ -488,7 +488,6 @@ i64 Nombre_d_evenements()
 std::string Dernier_evenement()
 {
     const SDL_Event& event = last_event;
-    const std::string at = std::to_string(event.button.x) + ", " + std::to_string(event.button.y);
     const std::string number = "event " + std::to_string(event_count) + ", ";
     switch (event.type) {
     case SDL_KEYDOWN:
@@ -502,7 +501,8 @@ std::string Dernier_evenement()
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         return number + (event.type == SDL_MOUSEBUTTONDOWN ? "press" : "release") + " of button " +
-               std::to_string(event.button.button) + " at " + at;
+               std::to_string(event.button.button) + " at " + std::to_string(event.button.x) +
+               ", " + std::to_string(event.button.y);
     case SDL_VIDEORESIZE:
         return number + "resize to " + std::to_string(event.resize.w) + " x " +
                std::to_string(event.resize.h);
