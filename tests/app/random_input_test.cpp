@@ -38,15 +38,11 @@ class RandomInput : public Scenario_manuel {
 protected:
     // Both pages come from files in one folder and one format, so that the save selector lists
     // each page's file to the other. Beside them lie a palette file in their own colours, and a
-    // picture that may not be replaced, whose backup holds the spare page.
+    // picture that may not be replaced, whose backup holds the page shown.
     void Semer_des_fichiers()
     {
         namespace fs = std::filesystem;
         fs::create_directories("/pictures/more");
-        Presser(SDLK_TAB);
-        Nouvelle_image(40, 30, [](int x, int y) { return x / 4 * 3 + y / 5; });
-        Sauver_sous("/pictures/locked.BAK", FORMAT_BMP);
-        Presser(SDLK_TAB);
         Nouvelle_image(90, 50, [](int x, int y) { return x / 6 + y / 9; });
         for (int format = FORMAT_PKM; format <= NB_FORMATS; ++format)
             Sauver_sous("/file" + std::to_string(format), format);
@@ -59,6 +55,9 @@ protected:
         fs::permissions("/pictures/locked.bmp", fs::perms::owner_read | fs::perms::group_read);
         Sauver_sous("/pictures/whole.BAK", FORMAT_GIF);
         Sauver_sous("/pictures/whole.bmp", FORMAT_BMP);
+        Presser(SDLK_TAB);
+        Nouvelle_image(40, 30, [](int x, int y) { return x / 4 * 3 + y / 5; });
+        Sauver_sous("/pictures/locked.BAK", FORMAT_BMP);
         Print_nom_fichier();
     }
 
@@ -93,7 +92,7 @@ TEST_F(RandomInput, NothingBreaksAndNothingIsLeftOnTheScreen)
     Garde_des_pages kept;
     Demarrer_avec(Pimbra_sans_fin, [&] { kept.Verifier(); });
     Semer_des_fichiers();
-    Config.Copie_BAK = seed % 3 != 0;
+    Config.Copie_BAK = seed % 4 != 0;
     Utilisateur_au_hasard user(seed);
     while (Nombre_d_evenements() < events && !HasFailure()) {
         user.Agir();
