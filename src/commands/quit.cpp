@@ -41,13 +41,13 @@ bool Laisser_partir_les_pages()
     bool current_dropped = false;
     bool other_dropped = false;
     for (;;) {
-        if (Principal_Image_modifiee() && !current_dropped) {
+        if (!Se_quitte_sans_demander(PAGE_DE_DEVANT) && !current_dropped) {
             const int answer = Poser_la_question();
             if (answer == RESTER || (answer == SAUVER && !Sauver_avant_de_quitter()))
                 return false;
             current_dropped = answer == ABANDONNER;
         }
-        if (!Brouillon_Image_modifiee() || other_dropped)
+        if (Se_quitte_sans_demander(PAGE_DE_DERRIERE) || other_dropped)
             return true;
         Bouton_Page();
         std::swap(current_dropped, other_dropped);
@@ -55,6 +55,11 @@ bool Laisser_partir_les_pages()
 }
 
 } // namespace
+
+bool Se_quitte_sans_demander(Page_de_l_ecran page)
+{
+    return !(page == PAGE_DE_DEVANT ? Principal_Image_modifiee() : Brouillon_Image_modifiee());
+}
 
 void Bouton_Quit()
 {

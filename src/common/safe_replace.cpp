@@ -69,7 +69,43 @@ bool Remplir(int descriptor, const std::function<bool(FILE*)>& write)
 
 } // namespace
 
-bool Remplacer_fichier(const std::string& path, const std::function<bool(FILE*)>& write)
+Remplacement_en_attente::~Remplacement_en_attente()
+{
+    Abandonner();
+}
+
+Remplacement_en_attente::Remplacement_en_attente(Remplacement_en_attente&& other) noexcept
+    : temporary(std::exchange(other.temporary, {})), target(std::move(other.target))
+{
+}
+
+Remplacement_en_attente&
+Remplacement_en_attente::operator=(Remplacement_en_attente&& other) noexcept
+{
+    if (this != &other) {
+        Abandonner();
+        temporary = std::exchange(other.temporary, {});
+        target = std::move(other.target);
+    }
+    return *this;
+}
+
+bool Remplacement_en_attente::Valider()
+{
+    if (temporary.empty() || std::rename(temporary.c_str(), target.c_str()) != 0)
+        return false;
+    temporary.clear();
+    return true;
+}
+
+void Remplacement_en_attente::Abandonner()
+{
+    if (!temporary.empty())
+        std::remove(std::exchange(temporary, {}).c_str());
+}
+
+Remplacement_en_attente Preparer_remplacement(const std::string& path,
+                                              const std::function<bool(FILE*)>& write)
 {
     // Passing a file-size limit must be a failed write, not the end of the program.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -77,20 +113,26 @@ bool Remplacer_fichier(const std::string& path, const std::function<bool(FILE*)>
     const fs::path target = Cible_finale(path);
     const auto attributes = Attributs_a_donner(target);
     if (!attributes)
-        return false;
+        return {};
 
     std::string temporary = target.parent_path() / ".pimbra-XXXXXX";
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0)
-        return false;
+        return {};
     // Some file systems have neither owners nor modes, and that must not cost the user a save.
     std::ignore = fchown(descriptor, attributes->st_uid, attributes->st_gid);
     fchmod(descriptor, attributes->st_mode & ALLPERMS);
 
-    if (Remplir(descriptor, write) && std::rename(temporary.c_str(), target.c_str()) == 0)
-        return true;
-    std::remove(temporary.c_str());
-    return false;
+    Remplacement_en_attente pending(temporary, target);
+    if (!Remplir(descriptor, write))
+        return {};
+    return pending;
+}
+
+bool Remplacer_fichier(const std::string& path, const std::function<bool(FILE*)>& write)
+{
+    Remplacement_en_attente pending = Preparer_remplacement(path, write);
+    return pending && pending.Valider();
 }
 
 std::string Fichier_vise(const std::string& path)

@@ -1,15 +1,18 @@
-// Seeded random use of the whole program, with the scenario driver's checks after every event.
+// Seeded random use of the whole program, with the scenario driver's checks after every event, and
+// the check that Q would let no page go that its file does not hold.
 // To replay a seed, or run longer: PIMBRA_SEED=7 PIMBRA_EVENTS=100000 scripts/test -R RandomInput
 // To run many seeds side by side: scripts/soak
 
 #include "app/main_loop.hpp"
 #include "app/random_user.hpp"
 #include "common/program_directory.hpp"
+#include "core/state/config.hpp"
 #include "core/state/operation.hpp"
 #include "core/ui/control_lists.hpp"
 #include "core/ui/status_line.hpp"
 #include "support/confinement.hpp"
 #include "support/picture_files.hpp"
+#include "support/quit_promise.hpp"
 
 #include <filesystem>
 #include <map>
@@ -33,15 +36,28 @@ int Pimbra_sans_fin()
 
 class RandomInput : public Scenario_manuel {
 protected:
+    // Both pages come from files in one folder and one format, so that the save selector lists
+    // each page's file to the other. Beside them lie a palette file in their own colours, and a
+    // picture that may not be replaced, whose backup holds the page shown.
     void Semer_des_fichiers()
     {
-        std::filesystem::create_directories("/pictures/more");
+        namespace fs = std::filesystem;
+        fs::create_directories("/pictures/more");
         Nouvelle_image(90, 50, [](int x, int y) { return x / 6 + y / 9; });
         for (int format = FORMAT_PKM; format <= NB_FORMATS; ++format)
             Sauver_sous("/file" + std::to_string(format), format);
+        // The second is listed with the pictures: only its bytes say that it is a palette.
+        Sauver_sous("/pictures/own.pal", FORMAT_PAL);
+        Sauver_sous("/pictures/colours.bmp", FORMAT_PAL);
         Sauver_sous("/cut.pkm", FORMAT_PKM);
-        std::filesystem::resize_file("/cut.pkm", 900);
-        Sauver_sous("/pictures/whole.pkm", FORMAT_PKM);
+        fs::resize_file("/cut.pkm", 900);
+        Sauver_sous("/pictures/locked.bmp", FORMAT_BMP);
+        fs::permissions("/pictures/locked.bmp", fs::perms::owner_read | fs::perms::group_read);
+        Sauver_sous("/pictures/whole.BAK", FORMAT_GIF);
+        Sauver_sous("/pictures/whole.bmp", FORMAT_BMP);
+        Presser(SDLK_TAB);
+        Nouvelle_image(40, 30, [](int x, int y) { return x / 4 * 3 + y / 5; });
+        Sauver_sous("/pictures/locked.BAK", FORMAT_BMP);
         Print_nom_fichier();
     }
 
@@ -73,8 +89,10 @@ TEST_F(RandomInput, NothingBreaksAndNothingIsLeftOnTheScreen)
     Repertoire_du_programme = "/.program";
     setenv("HOME", "/pictures", 1);
 
-    Demarrer_avec(Pimbra_sans_fin);
+    Garde_des_pages kept;
+    Demarrer_avec(Pimbra_sans_fin, [&] { kept.Verifier(); });
     Semer_des_fichiers();
+    Config.Copie_BAK = seed % 4 != 0;
     Utilisateur_au_hasard user(seed);
     while (Nombre_d_evenements() < events && !HasFailure()) {
         user.Agir();

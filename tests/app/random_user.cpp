@@ -9,7 +9,10 @@
 #include "core/ui/window.hpp"
 #include "core/view/view_geometry.hpp"
 #include "drawing/brush.hpp"
-#include "support/scenario.hpp"
+#include "drawing/page_files.hpp"
+#include "support/file_selector.hpp"
+
+#include <optional>
 
 namespace {
 
@@ -79,6 +82,20 @@ void Utilisateur_au_hasard::Presser_un_raccourci()
         Lacher(key);
 }
 
+// Loads and saves of either page or the brush, and the page swap between them, are where work
+// can be lost, so they come more often than among all the shortcuts.
+void Utilisateur_au_hasard::Presser_une_commande_de_fichier()
+{
+    const u16 command =
+        Parmi<u16>({SDLK_F2, SDLK_F3}) | Parmi<u16>({0, 0, TOUCHE_SHIFT, TOUCHE_CTRL});
+    const u16 key = Une_fois_sur(4) ? u16{SDLK_TAB} : command;
+    Presser(key);
+    Lacher(key);
+    // One file command often leads to another, before anything is drawn.
+    if (file_commands_to_come == 0 && Une_fois_sur(2))
+        file_commands_to_come = Entre(1, 3);
+}
+
 void Utilisateur_au_hasard::Ecrire()
 {
     if (Une_fois_sur(2))
@@ -110,8 +127,27 @@ void Utilisateur_au_hasard::Viser_un_controle()
         Glisser({from, to}, Bouton_de_souris());
 }
 
+bool Utilisateur_au_hasard::Choisir_un_fichier()
+{
+    // The file selector's size, which no other window has.
+    if (Au_sommet(Pile_Fenetre_Largeur) != 310 || Au_sommet(Pile_Fenetre_Hauteur) != 200)
+        return false;
+    std::optional<Rectangle> rows;
+    for (const Fiche_bouton_special& list : Au_sommet(Pile_Fenetre_Liste_boutons_special))
+        if (list.Numero == SELECTEUR_LISTE)
+            rows = list.Zone();
+    if (rows)
+        Cliquer_bref(Dans(Fenetre_vers_ecran(*rows)));
+    if (Une_fois_sur(2))
+        Presser(SDLK_RETURN);
+    return true;
+}
+
 void Utilisateur_au_hasard::Agir_dans_une_fenetre()
 {
+    // A file from the list, as often as anything else that the selector offers.
+    if (Une_fois_sur(3) && Choisir_un_fichier())
+        return;
     const int choice = Entre(0, 99);
     if (choice < 55)
         Viser_un_controle();
@@ -134,6 +170,8 @@ void Utilisateur_au_hasard::Changer_d_image()
     const Point size = Taille_quelconque();
     const int grain = Entre(1, 60);
     Nouvelle_image(size.X, size.Y, [=](int x, int y) { return x / grain * 7 + y / grain * 17; });
+    // It comes from no file.
+    Laisser_la_page_a_sauver(Principal_Tenue);
 }
 
 void Utilisateur_au_hasard::Agir_sur_l_ecran()
@@ -146,10 +184,15 @@ void Utilisateur_au_hasard::Agir_sur_l_ecran()
     }
     const bool large = Principal_Largeur_image * Principal_Hauteur_image > GRANDE_IMAGE;
     const int choice = Entre(0, 99);
-    if (idle && Une_fois_sur(large ? 20 : 150)) {
+    if (file_commands_to_come > 0) {
+        --file_commands_to_come;
+        Presser_une_commande_de_fichier();
+    } else if (idle && Une_fois_sur(large ? 20 : 150)) {
         Changer_d_image();
     } else if (choice < 20) {
         Presser_un_raccourci();
+    } else if (choice < 23) {
+        Presser_une_commande_de_fichier();
     } else if (choice < 27 && Menu_visible) {
         const Point button = Centre_du_bouton(Entre(0, NB_BOUTONS - 1));
         Cliquer(button, Bouton_de_souris());

@@ -30,11 +30,14 @@ private:
 
     void Bouger_ou_cliquer();
     void Presser_un_raccourci();
+    void Presser_une_commande_de_fichier();
     void Ecrire();
     void Viser_un_controle();
+    bool Choisir_un_fichier();
     void Agir_dans_une_fenetre();
     void Changer_d_image();
     void Agir_sur_l_ecran();
 
     std::mt19937 dice;
+    int file_commands_to_come = 0;
 };

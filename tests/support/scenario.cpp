@@ -184,9 +184,13 @@ void Scenario_manuel::Demarrer(const Arguments& arguments)
     Demarrer_avec([=] { return Executer_pimbra(arguments); });
 }
 
-void Scenario_manuel::Demarrer_avec(std::function<int()> program)
+void Scenario_manuel::Demarrer_avec(std::function<int()> program, std::function<void()> check)
 {
-    Lancer_programme(std::move(program), Verifier_l_ecran);
+    Lancer_programme(std::move(program), [check = std::move(check)] {
+        Verifier_l_ecran();
+        if (check)
+            check();
+    });
     std::srand(1);
 }
 

@@ -31,8 +31,9 @@ protected:
     void Regler(const std::string& key, const std::string& value);
 
     void Demarrer(const Arguments& arguments = {});
-    // The same for a program that is not quite pimbra's main.
-    void Demarrer_avec(std::function<int()> program);
+    // The same for a program that is not quite pimbra's main, and with a check of the test's own
+    // after each step.
+    void Demarrer_avec(std::function<int()> program, std::function<void()> check = {});
 
     Dossier_temporaire program_folder;
     Dossier_temporaire work_folder; // the current directory, and HOME

@@ -35,6 +35,7 @@ int idle_polls_left = 0;
 u32 idle_until = 0; // and polls are idle until then
 u32 sent_at = 0;    // when the last events were queued
 i64 event_count = 0;
+SDL_Event last_event = {};
 bool blocked = false;
 u32 now = 0;
 SDLMod held_modifiers = KMOD_NONE;
@@ -114,6 +115,8 @@ void Suivre_le_clavier(const SDL_Event& event)
 void Mettre_en_file(const std::vector<SDL_Event>& events)
 {
     event_count += std::ssize(events);
+    if (!events.empty())
+        last_event = events.back();
     sent_at = now;
     queue.insert(queue.end(), events.begin(), events.end());
 }
@@ -480,6 +483,31 @@ void Refuser_modes_video(int count)
 i64 Nombre_d_evenements()
 {
     return event_count;
+}
+
+std::string Dernier_evenement()
+{
+    const SDL_Event& event = last_event;
+    const std::string number = "event " + std::to_string(event_count) + ", ";
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return number + (event.type == SDL_KEYDOWN ? "key " : "release of key ") +
+               SDL_GetKeyName(event.key.keysym.sym) + " with modifiers " +
+               std::to_string(event.key.keysym.mod);
+    case SDL_MOUSEMOTION:
+        return number + "mouse to " + std::to_string(event.motion.x) + ", " +
+               std::to_string(event.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return number + (event.type == SDL_MOUSEBUTTONDOWN ? "press" : "release") + " of button " +
+               std::to_string(event.button.button) + " at " + std::to_string(event.button.x) +
+               ", " + std::to_string(event.button.y);
+    case SDL_VIDEORESIZE:
+        return number + "resize to " + std::to_string(event.resize.w) + " x " +
+               std::to_string(event.resize.h);
+    default: return number + "SDL event of type " + std::to_string(event.type);
+    }
 }
 
 bool Attend_une_touche()

@@ -99,6 +99,8 @@ void Refuser_modes_video(int count);
 
 // How many events the program has been sent.
 i64 Nombre_d_evenements();
+// The last of them, with its number, in words.
+std::string Dernier_evenement();
 
 // Whether the program is blocked until a key comes, as in a text field.
 bool Attend_une_touche();

@@ -29,13 +29,12 @@ std::string Nom_fichier_backup(const std::string& path)
     return path.substr(0, path.find('.', name_start)) + ".BAK";
 }
 
-bool Backup_du_fichier_sauvegarde()
+Remplacement_en_attente Preparer_le_backup_du_fichier_sauvegarde()
 {
     const std::string path = Nom_fichier_complet();
-    const std::string backup = Nom_fichier_backup(path);
-    if (backup == path)
-        return true;
     const Fichier original = Ouvrir_en_lecture(path);
-    return original &&
-           Remplacer_fichier(backup, [&](FILE* copy) { return Copier(original.get(), copy); });
+    if (!original)
+        return {};
+    return Preparer_remplacement(Nom_fichier_backup(path),
+                                 [&](FILE* copy) { return Copier(original.get(), copy); });
 }

@@ -1,10 +1,14 @@
 // The copy that a save may keep of the file that it replaces.
 #pragma once
 
+#include "common/safe_replace.hpp"
+
 #include <string>
 
 // The path with "BAK" after the first dot of its file name, which is given one if it has none.
 std::string Nom_fichier_backup(const std::string& path);
 
-// Copies the picture's file to its backup name. The file itself stays, for the save may yet fail.
-[[nodiscard]] bool Backup_du_fichier_sauvegarde();
+// A copy of the picture's file, to take its backup name once the save has written the new file
+// whole: a save that fails changes neither. Empty when the copy cannot be made. The caller sees
+// that the backup name is not the file's own.
+[[nodiscard]] Remplacement_en_attente Preparer_le_backup_du_fichier_sauvegarde();

@@ -104,16 +104,25 @@ bool Ecrire_avec_precautions(Objet_du_fichier object, const std::string& picture
         return false;
 
     const Curseur_provisoire busy(FORME_CURSEUR_ATTENTE);
+    // The old file is copied now, but the copy takes the backup's name only once the new file is
+    // whole, so that a failed save leaves both files as they were.
+    Remplacement_en_attente backup_copy;
     if (backup) {
-        if (!Backup_du_fichier_sauvegarde()) {
+        backup_copy = Preparer_le_backup_du_fichier_sauvegarde();
+        if (!backup_copy) {
             Erreur_fonction(ERREUR_NON_FATALE);
             return false;
         }
-        Laisser_a_sauver(pages, backup_file);
     }
     Sauver_image(object);
     if (Erreur_fichier != FICHIER_OK)
         return false;
+    if (backup) {
+        if (backup_copy.Valider())
+            Laisser_a_sauver(pages, backup_file);
+        else
+            Erreur_fonction(ERREUR_NON_FATALE);
+    }
     Laisser_a_sauver(pages, file);
     return true;
 }

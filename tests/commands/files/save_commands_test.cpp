@@ -408,7 +408,7 @@ TEST_F(SaveCommands, AFullDiskLeavesTheOldFileUnderItsNameAndThePictureUnsaved)
     Peindre_une_image();
     const auto before = Etat_de_l_image();
     const std::tuple<bool, u64, Noms> cases[] = {
-        {false, 6000, {"a.pkm"}}, {true, 4000, {"a.pkm"}}, {true, 6000, {"a.BAK", "a.pkm"}}};
+        {false, 6000, {"a.pkm"}}, {true, 4000, {"a.pkm"}}, {true, 6000, {"a.pkm"}}};
     for (const auto& [backup, room, left] : cases) {
         Config.Copie_BAK = backup;
         Choisir_le_fichier(SAUVER_SOUS, "a");
@@ -420,6 +420,36 @@ TEST_F(SaveCommands, AFullDiskLeavesTheOldFileUnderItsNameAndThePictureUnsaved)
         EXPECT_EQ(work_folder.Contenu(), left);
         EXPECT_TRUE(before == Etat_de_l_image());
     }
+}
+
+// The picture came from a.BAK, and a save over a.bmp that fails must not take its backup's place.
+TEST_F(SaveCommands, ASaveThatFailsLeavesTheBackupAsItWas)
+{
+    const Octets old(3000, 'o');
+    Config.Copie_BAK = true;
+    for (const bool read_only : {true, false}) {
+        SCOPED_TRACE(read_only ? "a read-only file" : "a full disk");
+        Peindre_une_image();
+        ASSERT_EQ(Sauver_sous(work_folder / "a.BAK", FORMAT_BMP), FICHIER_OK);
+        ASSERT_EQ(Charger_depuis(work_folder / "a.BAK"), FICHIER_OK);
+        const Octets picture = Lire_fichier("a.BAK");
+        Ecrire_fichier("a.bmp", old);
+        if (read_only)
+            fs::permissions("a.bmp", fs::perms::owner_read);
+        Choisir_le_fichier(SAUVER_SOUS, "a.bmp");
+        ASSERT_EQ(Texte_centre_dans_fenetre(20), "Erase old file ?");
+        {
+            const Disque_plein full(read_only ? 1'000'000 : 6000);
+            Presser('y');
+        }
+        EXPECT_EQ(Lire_fichier("a.BAK"), picture);
+        EXPECT_EQ(Lire_fichier("a.bmp"), old);
+        EXPECT_EQ(work_folder.Contenu(), (Noms{"a.BAK", "a.bmp"}));
+        EXPECT_EQ(Principal_Nom_fichier, "a.BAK");
+        fs::remove("a.bmp");
+    }
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
 }
 
 TEST_F(SaveCommands, NothingIsSavedWhenTheBackupCannotBeMade)
