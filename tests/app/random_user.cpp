@@ -130,7 +130,8 @@ void Utilisateur_au_hasard::Viser_un_controle()
 bool Utilisateur_au_hasard::Choisir_un_fichier()
 {
     // The file selector's size, which no other window has.
-    if (Au_sommet(Pile_Fenetre_Largeur) != 310 || Au_sommet(Pile_Fenetre_Hauteur) != 200)
+    if (Au_sommet(Pile_Fenetre_Largeur) != LARGEUR_SELECTEUR ||
+        Au_sommet(Pile_Fenetre_Hauteur) != HAUTEUR_SELECTEUR)
         return false;
     std::optional<Rectangle> rows;
     for (const Fiche_bouton_special& list : Au_sommet(Pile_Fenetre_Liste_boutons_special))

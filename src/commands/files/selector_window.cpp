@@ -106,7 +106,8 @@ Fenetre_du_selecteur Ouvrir_le_selecteur(Sens_du_transfert direction, Objet_du_f
 {
     const std::string verb = direction == CHARGEMENT ? "Load" : "Save";
     const int first_format = Premier_format(direction);
-    Ouvrir_fenetre(310, 200, verb + (object == L_IMAGE ? " picture" : " brush"));
+    Ouvrir_fenetre(LARGEUR_SELECTEUR, HAUTEUR_SELECTEUR,
+                   verb + (object == L_IMAGE ? " picture" : " brush"));
     Dessiner_le_decor();
     Fenetre_Definir_bouton_normal({125, 170, 51, 14}, verb, SANS_SOULIGNE, SDLK_RETURN);
     Definir_Annuler({125, 152, 51, 14});

@@ -6,6 +6,9 @@
 
 enum Sens_du_transfert { SAUVEGARDE, CHARGEMENT };
 
+constexpr int LARGEUR_SELECTEUR = 310; // window units
+constexpr int HAUTEUR_SELECTEUR = 200;
+
 enum Controle_du_selecteur : int {
     SELECTEUR_VALIDER = 1,
     SELECTEUR_ANNULER,
