@@ -452,6 +452,34 @@ TEST_F(SaveCommands, ASaveThatFailsLeavesTheBackupAsItWas)
     EXPECT_EQ(Statut_de_sortie(), 0);
 }
 
+// A backup name that reaches the picture's own file, through a link either way, would put the old
+// picture back over the new one: no backup is made, and the save holds.
+TEST_F(SaveCommands, NoBackupIsMadeUnderANameThatReachesThePicturesFile)
+{
+    Config.Copie_BAK = true;
+    const std::pair<const char*, const char*> links[] = {{"a.BAK", "a.pkm"}, {"a.pkm", "a.BAK"}};
+    for (const auto& [link, file] : links) {
+        SCOPED_TRACE(std::string(link) + " leads to " + file);
+        Peindre_une_image();
+        ASSERT_EQ(Sauver_sous(work_folder / file, FORMAT_PKM), FICHIER_OK);
+        fs::create_symlink(file, link);
+        ASSERT_EQ(Charger_depuis(work_folder / "a.pkm"), FICHIER_OK);
+        Cliquer({5, 5});
+        const Octets drawing = Pixels_de_l_image();
+        Presser(SAUVER);
+        ASSERT_EQ(Texte_centre_dans_fenetre(20), "Erase old file ?");
+        Presser('y');
+        EXPECT_FALSE(Principal_Image_modifiee());
+        EXPECT_TRUE(fs::is_symlink(link));
+        ASSERT_EQ(Charger_depuis(work_folder / "a.pkm"), FICHIER_OK);
+        EXPECT_EQ(Pixels_de_l_image(), drawing);
+        fs::remove(link);
+        fs::remove(file);
+    }
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+}
+
 TEST_F(SaveCommands, NothingIsSavedWhenTheBackupCannotBeMade)
 {
     Ecrire_texte("NO_NAME.PKM", "old");
