@@ -480,6 +480,27 @@ TEST_F(SaveCommands, NoBackupIsMadeUnderANameThatReachesThePicturesFile)
     EXPECT_EQ(Statut_de_sortie(), 0);
 }
 
+// The comment belongs to the page, and goes back with the name when no file took them.
+TEST_F(SaveCommands, ACommentTypedForASaveThatComesToNothingIsTakenBack)
+{
+    Peindre_une_image();
+    Principal_Commentaire = "first";
+    ASSERT_EQ(Sauver_sous(work_folder / "a.pkm", FORMAT_PKM), FICHIER_OK);
+    for (const bool read_only : {false, true}) {
+        SCOPED_TRACE(read_only ? "a read-only file" : "declined");
+        if (read_only)
+            fs::permissions("a.pkm", fs::perms::owner_read);
+        const auto before = Etat_de_l_image();
+        Presser(SAUVER_SOUS);
+        Remplir_champ(SELECTEUR_COMMENTAIRE, "second");
+        Remplir_champ(SELECTEUR_NOM, "a");
+        ASSERT_EQ(Texte_centre_dans_fenetre(20), "Erase old file ?");
+        Presser(read_only ? 'y' : 'n');
+        EXPECT_TRUE(before == Etat_de_l_image());
+        EXPECT_EQ(Principal_Commentaire, "first");
+    }
+}
+
 TEST_F(SaveCommands, NothingIsSavedWhenTheBackupCannotBeMade)
 {
     Ecrire_texte("NO_NAME.PKM", "old");
