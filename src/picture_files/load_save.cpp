@@ -114,7 +114,8 @@ bool Garde_toute_l_image(const Fiche_format& format)
 // A reader may leave an entry of the palette as the page before had it, where a freshly started
 // program would have its start-up colour. The rule above asks for the colours that the pixels use,
 // so the reader runs once more from the start-up palette, keeping nothing but the colours that it
-// sets. A reduced picture needs none of this: its colours all come from its pixels.
+// sets, and stopped at its pixels when no colour follows them. A reduced picture needs none of
+// this: its colours all come from its pixels.
 bool Redonne_les_couleurs_employees(const Fiche_format& format, FILE* file)
 {
     if (!Chargement_en_cours.Buffer_image_24b.empty())
@@ -122,6 +123,7 @@ bool Redonne_les_couleurs_employees(const Fiche_format& format, FILE* file)
     const Fiche_palette loaded = Principal_Palette;
     const Etat_conserve kept = Etat_expose();
     Chargement load = std::exchange(Chargement_en_cours, {});
+    Chargement_en_cours.Couleurs_seules = !format.Format_Couleurs_en_fin;
     {
         const Valeur_temporaire sink(Pixel_de_chargement, Pixel_Chargement_nulle_part);
         Principal_Palette = Palette_defaut;
@@ -148,8 +150,8 @@ void Livrer_l_image(int format, FILE* file)
     // the page to the file that held it.
     const Fiche_format& row = Fiche_du_format(format);
     if (row.Format_Backup_done)
-        Confier_la_page_a_son_fichier(Principal_Tenue, Garde_toute_l_image(row) &&
-                                                           Redonne_les_couleurs_employees(row, file));
+        Confier_la_page_a_son_fichier(
+            Principal_Tenue, Garde_toute_l_image(row) && Redonne_les_couleurs_employees(row, file));
     else
         Backup_de_la_palette();
     Principal_Format_fichier = format;

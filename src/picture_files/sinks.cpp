@@ -114,7 +114,8 @@ void Pixel_Chargement_nulle_part(int, int, u8) {}
 
 bool Initialiser_preview(i64 width, i64 height, Profondeur depth)
 {
-    if (width < 1 || height < 1 || width > COTE_MAX_IMAGE || height > COTE_MAX_IMAGE)
+    if (width < 1 || height < 1 || width > COTE_MAX_IMAGE || height > COTE_MAX_IMAGE ||
+        (Pixel_de_chargement == Pixel_Chargement_nulle_part && Chargement_en_cours.Couleurs_seules))
         return false;
     const Point size = {static_cast<int>(width), static_cast<int>(height)};
     // The page comes last: once it is made, the load can no longer be without effect.

@@ -65,5 +65,6 @@ struct Chargement {
     std::vector<u8> Buffer_image_24b; // empty unless a 24-bit picture awaits its reduction
     Point Preview_Facteur;            // a preview keeps one pixel in this many, each way
     Point Taille_preview;
+    bool Couleurs_seules = false; // with no sink: the reader is stopped before its pixels
 };
 inline Chargement Chargement_en_cours;

@@ -38,8 +38,8 @@ Octets Pcx(u8 bits, u8 header_palette, const Octets& data)
 // One pixel, of colour 2, behind a screen whose table has two entries.
 Octets Gif()
 {
-    return {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 9, 9, 9, 20, 20, 20,
-            ',', 0,   0,   0,   0,   1,   0, 1, 0, 0,    2, 2, 0x54, 0x01, 0,  ';'};
+    return {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 9,    9,    9, 20, 20,
+            20,  ',', 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 0x54, 0x01, 0, ';'};
 }
 
 // One pixel of colour 1, in 8 bits, after a table of one entry.
@@ -121,12 +121,24 @@ TEST_F(Chargement_du_pilote, AColourThatTheFileDoesNotSetLeavesThePageToBeSaved)
     }
 }
 
-TEST_F(Chargement_du_pilote, ClearedEntriesAreHeldSinceAFreshStartClearsThemToo)
+TEST_F(Chargement_du_pilote, AFileThatGivesEveryColourThatItsPixelsUseHoldsThePage)
 {
-    Config.Effacer_palette = true;
-    Principal_Palette[0] = {6, 2, 20};
-    ASSERT_EQ(Charger_octets(Pcx(1, 0, {0x80, 0, 0x40, 0})), FICHIER_OK);
-    EXPECT_FALSE(Principal_Image_modifiee());
+    Octets with_final_palette = Pcx(8, 0, {200, 0, 1, 0});
+    with_final_palette.push_back(12);
+    with_final_palette.resize(with_final_palette.size() + 768, 40);
+    // Cleared entries are black in a fresh start too; a palette after the pixels is one of the
+    // file's own.
+    const std::tuple<const char*, bool, Octets> cases[] = {
+        {"2-colour PCX, cleared", true, Pcx(1, 0, {0x80, 0, 0x40, 0})},
+        {"PCX with its final palette", false, with_final_palette},
+    };
+    for (const auto& [name, clear, file] : cases) {
+        SCOPED_TRACE(name);
+        Config.Effacer_palette = clear;
+        Principal_Palette.fill({6, 2, 20});
+        ASSERT_EQ(Charger_octets(file), FICHIER_OK);
+        EXPECT_FALSE(Principal_Image_modifiee());
+    }
 }
 
 } // namespace
