@@ -19,7 +19,7 @@ constexpr std::array<Fiche_format, NB_FORMATS> FORMATS = {{
     {"lbm", Test_LBM, Load_LBM, Save_LBM, true, false},
     {"gif", Test_GIF, Load_GIF, Save_GIF, true, false},
     {"bmp", Test_BMP, Load_BMP, Save_BMP, true, false},
-    {"pcx", Test_PCX, Load_PCX, Save_PCX, true, false},
+    {"pcx", Test_PCX, Load_PCX, Save_PCX, true, false, nullptr, true},
     {"img", Test_IMG, Load_IMG, Save_IMG, true, false},
     {"sc?", Test_SCx, Load_SCx, Save_SCx, true, false},
     {"pi1", Test_PI1, Load_PI1, Save_PI1, true, false, Tient_dans_l_ecran_Atari},
