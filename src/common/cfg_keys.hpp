@@ -14,10 +14,14 @@ using Touches_CFG = std::array<u16, NB_TOUCHES>;
 // key that could be read.
 enum class Commande_inconnue { REFUSE_LE_CHUNK, SAUTEE };
 
+struct Touches_lues {
+    int Donnees = 0; // the records of ConfigTouche that the chunk gave a key
+    int Sautees = 0; // the records of the chunk that named no command
+};
+
 // Lays the records of the chunk's data over `keys`; a record that the chunk does not name keeps
-// its key. Returns how many records of ConfigTouche the chunk gave a key, or none when it was
-// refused, with `keys` as they were.
-[[nodiscard]] std::optional<int> Lire_les_touches_du_CFG(std::span<const u8> data,
-                                                         const Version_CFG& version,
-                                                         Touches_CFG& keys,
-                                                         Commande_inconnue unknown);
+// its key. Returns none when the chunk was refused, with `keys` as they were.
+[[nodiscard]] std::optional<Touches_lues> Lire_les_touches_du_CFG(std::span<const u8> data,
+                                                                  const Version_CFG& version,
+                                                                  Touches_CFG& keys,
+                                                                  Commande_inconnue unknown);

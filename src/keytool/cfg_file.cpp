@@ -117,11 +117,14 @@ std::optional<std::string_view> Interpretation_du_fichier_config()
     const Donnees keys = ChunkData[CHUNK_TOUCHES];
     Lu = {plan.En_tete, Entier(plan),
           std::ranges::any_of(ChunkData, [](Donnees data) { return data.data() != nullptr; }), 0};
-    if (keys.data() != nullptr)
-        Lu.Touches_lues =
-            Lire_les_touches_du_CFG(keys, plan.Version, Code_touche, Commande_inconnue::SAUTEE)
-                .value_or(0);
-    Endommage = !Lu.Entier || (keys.data() != nullptr && Lu.Touches_lues < NB_TOUCHES);
+    // A chunk that names a command twice and another not at all is whole to the main program.
+    const Touches_lues read =
+        keys.data() == nullptr
+            ? Touches_lues{}
+            : Lire_les_touches_du_CFG(keys, plan.Version, Code_touche, Commande_inconnue::SAUTEE)
+                  .value_or(Touches_lues{});
+    Lu.Touches_lues = read.Donnees;
+    Endommage = !Lu.Entier || read.Sautees > 0;
     return std::nullopt;
 }
 

@@ -27,8 +27,8 @@ struct Lecture_du_fichier {
 
 const Lecture_du_fichier& Fichier_config_lu();
 
-// Whether the file read was damaged or of another version, or lacked keys that its chunk of keys
-// should have held, so that a save mends it.
+// Whether the file read was damaged or of another version, or held a record of keys that names no
+// command, so that a save mends it.
 bool Fichier_config_endommage();
 
 // Writes Code_touche and, from the file as it is now, the other chunks, each as it is. A file that

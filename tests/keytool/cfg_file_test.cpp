@@ -94,6 +94,18 @@ TEST_F(Vostel, TakesAKeyOfNoCodeAsARemovedOne)
                        SANS_REGLAGES}));
 }
 
+// The main program reads such a chunk whole, the command that it does not name keeping its default,
+// and so must vostel.
+TEST_F(Vostel, TakesAChunkThatNamesACommandTwiceAsWhole)
+{
+    Octets keys = Chunk_de_touches({{0, 'h'}, {1, 'j'}});
+    keys[3 + 6] = 0; // the second record names the first command again
+    Lancer_sur(Joindre({CFG_VIDE, keys}));
+    EXPECT_FALSE(Texte_visible(MESSAGE, "pimb.cfg is damaged."));
+    EXPECT_TRUE(Texte_visible({320, 63}, "'j'"));
+    EXPECT_TRUE(Texte_visible({320, 72}, "Down"));
+}
+
 TEST_F(Vostel, FlagsTheDuplicatesOfTheFile)
 {
     Lancer_sur(Joindre({CFG_VIDE, Chunk_de_touches({{0, SDLK_DOWN}})}));
