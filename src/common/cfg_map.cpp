@@ -11,18 +11,20 @@ bool Taille_de_chunk_possible(u8 type, u16 size)
     return type < NB_CHUNKS && (size == 0 || size == TAILLE_CHUNK_FIXE[type - CHUNK_SHADE]);
 }
 
-Plan_CFG Reperer_les_chunks(std::span<const u8> file)
+Plan_CFG Reperer_les_chunks(std::span<const u8> file, En_tetes_parcourus walked)
 {
     Plan_CFG plan;
-    if (file.size() < TAILLE_EN_TETE_CFG ||
-        !std::equal(SIGNATURE_CFG.begin(), SIGNATURE_CFG.end(), file.begin()))
+    if (file.size() < TAILLE_EN_TETE_CFG)
         return plan;
     std::copy_n(file.begin() + SIGNATURE_CFG.size(), plan.Version.size(), plan.Version.begin());
-    if (plan.Version != VERSION_CFG && !Version_a_scancodes(plan.Version)) {
+    if (!std::equal(SIGNATURE_CFG.begin(), SIGNATURE_CFG.end(), file.begin()))
+        plan.En_tete = En_tete_CFG::ABIME;
+    else if (plan.Version != VERSION_CFG && !Version_a_scancodes(plan.Version))
         plan.En_tete = En_tete_CFG::AUTRE_VERSION;
+    else
+        plan.En_tete = En_tete_CFG::BON;
+    if (plan.En_tete != En_tete_CFG::BON && walked == En_tetes_parcourus::CONNUS)
         return plan;
-    }
-    plan.En_tete = En_tete_CFG::BON;
 
     std::size_t offset = TAILLE_EN_TETE_CFG;
     while (file.size() - offset >= TAILLE_FICHE_CHUNK) {

@@ -16,8 +16,9 @@ struct Place_chunk {
 
 struct Plan_CFG {
     En_tete_CFG En_tete = En_tete_CFG::ABIME;
-    Version_CFG Version{};
-    // The chunks that lie before the first damage, by type; none past a damaged header.
+    Version_CFG Version{}; // the bytes where the version belongs, in a file that holds a header
+    // The chunks that lie before the first damage, by type; none past a header that the walk
+    // was not asked to pass.
     std::array<std::optional<Place_chunk>, NB_CHUNKS> Chunks;
     bool Entier = false; // every byte up to the end of the file is a chunk in its place
 };
@@ -35,7 +36,12 @@ constexpr std::size_t TAILLE_MAX_CFG = [] {
 // Whether a writer ever gives a chunk of this type this size.
 bool Taille_de_chunk_possible(u8 type, u16 size);
 
+// Which headers the chunks are walked behind. Pimbra trusts nothing behind a damaged header or one
+// of another version; vostel reads what it can there, so that its save keeps the user's keys.
+enum class En_tetes_parcourus { CONNUS, TOUS };
+
 // Walks the chunks from the header on. The walk ends at the first chunk whose header is cut short,
 // whose type is unknown or seen before, whose size its type never has, or whose data passes the
 // end of the file: nothing from there on can be trusted.
-Plan_CFG Reperer_les_chunks(std::span<const u8> file);
+Plan_CFG Reperer_les_chunks(std::span<const u8> file,
+                            En_tetes_parcourus walked = En_tetes_parcourus::CONNUS);

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr std::array<Fiche_format, NB_FORMATS> FORMATS = {{
+// By FORMAT_ number; a row too few or too many is a compile error.
+constexpr std::array<Fiche_format, NB_FORMATS> FORMATS = std::to_array<Fiche_format>({
     {"pkm", Test_PKM, Load_PKM, Save_PKM, true, true},
     {"lbm", Test_LBM, Load_LBM, Save_LBM, true, false},
     {"gif", Test_GIF, Load_GIF, Save_GIF, true, false},
@@ -27,7 +28,7 @@ constexpr std::array<Fiche_format, NB_FORMATS> FORMATS = {{
     {"cel", Test_CEL, Load_CEL, Save_CEL, true, false, Tient_dans_une_cellule},
     {"kcf", Test_KCF, Load_KCF, Save_KCF, false, false},
     {"pal", Test_PAL, Load_PAL, Save_PAL, false, false},
-}};
+});
 
 } // namespace
 
