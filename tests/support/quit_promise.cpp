@@ -4,6 +4,8 @@
 #include "common/paths.hpp"
 #include "common/temporary_value.hpp"
 #include "core/state/graphics.hpp"
+#include "core/state/picture.hpp"
+#include "core/state/input.hpp"
 #include "core/state/windows.hpp"
 #include "picture_files/colour_reduction.hpp"
 #include "picture_files/file_palettes.hpp"
@@ -145,18 +147,58 @@ std::string Ce_que_le_fichier_perd(const Page_montree& page)
 
 } // namespace
 
-std::string Ce_que_Q_perdrait(Page_de_l_ecran which)
+std::string Ce_que_perdrait_le_depart(Page_de_l_ecran which, const std::string& how)
 {
-    if (!Se_quitte_sans_demander(which))
-        return {};
     const Page_montree page = Montrer(which);
     if (Sans_travail(page))
         return {};
     const std::string lost = Ce_que_le_fichier_perd(page);
     if (lost.empty())
         return {};
-    return std::string(page.Nom) + " holds work and Q would let it go, but its file " +
-           page.Fichier + " " + lost;
+    return std::string(page.Nom) + " holds work and Q " + how + ", but its file " + page.Fichier +
+           " " + lost;
+}
+
+std::string Ce_que_Q_perdrait(Page_de_l_ecran which)
+{
+    if (!Se_quitte_sans_demander(which))
+        return {};
+    return Ce_que_perdrait_le_depart(which, "would let it go");
+}
+
+void Depart_de_Q::Commencer()
+{
+    asked = saved = {};
+    quitting = true;
+}
+
+void Depart_de_Q::Question_posee()
+{
+    if (quitting)
+        asked[Brouillon_a_l_ecran] = true;
+}
+
+void Depart_de_Q::Page_sauvee()
+{
+    if (quitting)
+        saved[Brouillon_a_l_ecran] = true;
+}
+
+void Depart_de_Q::Finir(const std::string& event)
+{
+    quitting = false;
+    if (!Sortir_du_programme)
+        return;
+    for (const Page_de_l_ecran which : {PAGE_DE_DEVANT, PAGE_DE_DERRIERE}) {
+        const bool spare = (which == PAGE_DE_DEVANT) == Brouillon_a_l_ecran;
+        // Discarded by the user.
+        if (asked[spare] && !saved[spare])
+            continue;
+        const std::string lost = Ce_que_perdrait_le_depart(
+            which, saved[spare] ? "saved it and let it go" : "let it go without asking");
+        if (!lost.empty())
+            ADD_FAILURE() << "After " << event << ", Q quit: " << lost;
+    }
 }
 
 void Garde_des_pages::Verifier()

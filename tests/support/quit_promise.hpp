@@ -18,6 +18,22 @@
 // Empty while Q keeps its promise for the page; otherwise what it would lose, in words.
 std::string Ce_que_Q_perdrait(Page_de_l_ecran page);
 
+// Q's own flow, told as it runs: the pages that it asked about, and those that the user saved in
+// answer. Once it lets both pages go, each page that was not asked about, or that was saved, must
+// be held by its file, whatever Q's test of a page answers.
+class Depart_de_Q {
+public:
+    void Commencer();
+    void Question_posee();
+    void Page_sauvee();
+    void Finir(const std::string& event);
+
+private:
+    bool quitting = false;
+    std::array<bool, 2> asked{}; // by page: the picture, then the spare page
+    std::array<bool, 2> saved{};
+};
+
 // The same check after every step, for a long run: a page is looked at again only once it, its
 // file or Q's answer about it has changed. A failure names the last event and the page.
 class Garde_des_pages {
