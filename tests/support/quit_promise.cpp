@@ -26,6 +26,7 @@ struct Page_montree {
     int Largeur;
     int Hauteur;
     const Fiche_palette& Palette;
+    const std::string& Commentaire;
     std::string Fichier;
     const char* Nom;
 
@@ -39,12 +40,14 @@ Page_montree Montrer(Page_de_l_ecran page)
                 Principal_Largeur_image,
                 Principal_Hauteur_image,
                 Principal_Palette,
+                Principal_Commentaire,
                 Joindre_chemin(Principal_Repertoire_fichier, Principal_Nom_fichier),
                 "the page in front"};
     return {Brouillon_Ecran,
             Brouillon_Largeur_image,
             Brouillon_Hauteur_image,
             Brouillon_Palette,
+            Brouillon_Commentaire,
             Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier),
             "the page behind"};
 }
@@ -62,6 +65,7 @@ struct Image_rendue {
     int Hauteur = 0;
     Octets Pixels;
     Fiche_palette Palette{};
+    std::string Commentaire;
 };
 
 int Format_reconnu(FILE* file)
@@ -89,6 +93,7 @@ std::optional<Image_rendue> Charger_comme_au_demarrage(const std::string& path)
                            Ecran_original_Y, std::exchange(Chargement_en_cours, {}));
     const Valeur_temporaire sink(Pixel_de_chargement, Pixel_Chargement_dans_brosse);
     Principal_Palette = Palette_defaut;
+    Principal_Commentaire.clear();
     std::rewind(file.get());
     try {
         // A file damaged after its header still gives a picture, which may be this one.
@@ -103,7 +108,7 @@ std::optional<Image_rendue> Charger_comme_au_demarrage(const std::string& path)
             Palette_256_to_64(Principal_Palette);
     }
     Image_rendue image = {format, load.Largeur, load.Hauteur, std::move(load.Pixels),
-                          Principal_Palette};
+                          Principal_Palette, Principal_Commentaire};
     lent = std::move(kept);
     if (image.Largeur == 0)
         return std::nullopt;
@@ -135,6 +140,9 @@ std::string Ce_que_le_fichier_perd(const Page_montree& page)
                std::to_string(at % page.Largeur) + ", " + std::to_string(at / page.Largeur) +
                " instead of " + std::to_string(*differs.first);
     }
+    if (Fiche_du_format(image->Format).Format_Commentaire && image->Commentaire != page.Commentaire)
+        return as + "gives back the comment \"" + image->Commentaire + "\" instead of \"" +
+               page.Commentaire + "\"";
     std::array<bool, NB_COULEURS> used{};
     for (std::size_t index = 0; index < page.Taille(); ++index)
         used[page.Pixels[index]] = true;
@@ -174,8 +182,11 @@ void Depart_de_Q::Commencer()
 
 void Depart_de_Q::Question_posee()
 {
-    if (quitting)
+    // The last answer about a page is the one that counts.
+    if (quitting) {
         asked[Brouillon_a_l_ecran] = true;
+        saved[Brouillon_a_l_ecran] = false;
+    }
 }
 
 void Depart_de_Q::Page_sauvee()
@@ -213,7 +224,7 @@ void Garde_des_pages::Verifier()
             continue;
         }
         const Page_montree page = Montrer(which);
-        Vue seen = {page.Fichier, page.Largeur, page.Hauteur, page.Palette};
+        Vue seen = {page.Fichier, page.Largeur, page.Hauteur, page.Palette, page.Commentaire};
         struct stat status = {};
         if (stat(page.Fichier.c_str(), &status) == 0)
             seen.Etat_du_fichier = {
