@@ -53,8 +53,9 @@ std::string En_mots(const std::vector<Commande_vue>& commands)
         return "no command wrote or deleted a file";
     std::string words;
     for (const Commande_vue& command : commands)
-        words += std::string(words.empty() ? "" : ", ") + (command.Sauvegarde ? "the save of " : "the delete of ") +
-                 command.Fichier + (command.Reussie ? " succeeded" : " failed");
+        words += std::string(words.empty() ? "" : ", ") +
+                 (command.Sauvegarde ? "the save of " : "the delete of ") + command.Fichier +
+                 (command.Reussie ? " succeeded" : " failed");
     return words;
 }
 
@@ -182,7 +183,8 @@ void Garde_des_fichiers::Verifier(const std::string& event)
         if (const auto backup = backups.find(name); backup != backups.end()) {
             if (backup->second == 0)
                 failure("the saved file did not exist, so there was nothing to back up");
-            else if (!is || found->second.Type != S_IFREG || found->second.Empreinte != backup->second)
+            else if (!is || found->second.Type != S_IFREG ||
+                     found->second.Empreinte != backup->second)
                 failure("the backup does not hold what the saved file held before; " +
                         En_mots(commands));
         }

@@ -24,7 +24,7 @@ public:
 
 private:
     struct Etat {
-        int Type = 0; // as in st_mode
+        int Type = 0;                     // as in st_mode
         std::array<long long, 4> Fiche{}; // inode, size, and when it last changed
         std::string Lien;                 // where a link leads
         u64 Empreinte = 0;                // of a file's bytes

@@ -47,7 +47,8 @@ void Retirer(Octets& bytes, std::size_t at, std::size_t count)
                 bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
 }
 
-// Files whose pixels use colours that they do not set: their 256-colour tables, as saved, cut short.
+// Files whose pixels use colours that they do not set: their 256-colour tables, as saved, cut
+// short.
 void Ecourter_la_palette_du_GIF(const std::string& path)
 {
     constexpr std::size_t table = 13;

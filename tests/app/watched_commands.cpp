@@ -1,9 +1,10 @@
 #include "app/watched_commands.hpp"
 
 #include "app/file_watch.hpp"
+#include "commands/files/file_list.hpp"
 #include "commands/files/save_commands.hpp"
 #include "commands/files/selection_bar.hpp"
-#include "commands/files/file_list.hpp"
+#include "support/quit_promise.hpp"
 #include "support/stage.hpp"
 
 #include <filesystem>
@@ -27,8 +28,8 @@ Surveillance_des_commandes::~Surveillance_des_commandes()
 }
 
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the linker chooses
-// these names, which are those of Sauver_image, Supprimer_l_element, Bouton_Quit, Ouvrir_fenetre and
-// Sauver_l_image_sous_son_nom.
+// these names, which are those of Sauver_image, Supprimer_l_element, Bouton_Quit, Ouvrir_fenetre
+// and Sauver_l_image_sous_son_nom.
 extern "C" {
 
 void __real__Z12Sauver_image16Objet_du_fichier(Objet_du_fichier object);
@@ -64,9 +65,9 @@ void __wrap__Z11Bouton_Quitv()
 }
 
 void __real__Z14Ouvrir_fenetreiiSt17basic_string_viewIcSt11char_traitsIcEE(int width, int height,
-                                                                              std::string_view title);
+                                                                           std::string_view title);
 void __wrap__Z14Ouvrir_fenetreiiSt17basic_string_viewIcSt11char_traitsIcEE(int width, int height,
-                                                                              std::string_view title)
+                                                                           std::string_view title)
 {
     if (watching && title == "Quit ?")
         departure.Question_posee();

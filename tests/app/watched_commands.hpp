@@ -3,10 +3,6 @@
 // a watch is on.
 #pragma once
 
-#include "support/quit_promise.hpp"
-
-#include <memory>
-
 class Surveillance_des_commandes {
 public:
     Surveillance_des_commandes();

@@ -4,8 +4,8 @@
 #include "common/paths.hpp"
 #include "common/temporary_value.hpp"
 #include "core/state/graphics.hpp"
-#include "core/state/picture.hpp"
 #include "core/state/input.hpp"
+#include "core/state/picture.hpp"
 #include "core/state/windows.hpp"
 #include "picture_files/colour_reduction.hpp"
 #include "picture_files/file_palettes.hpp"
@@ -107,8 +107,12 @@ std::optional<Image_rendue> Charger_comme_au_demarrage(const std::string& path)
                                       load.Largeur, load.Hauteur, Principal_Palette))
             Palette_256_to_64(Principal_Palette);
     }
-    Image_rendue image = {format, load.Largeur, load.Hauteur, std::move(load.Pixels),
-                          Principal_Palette, Principal_Commentaire};
+    Image_rendue image = {format,
+                          load.Largeur,
+                          load.Hauteur,
+                          std::move(load.Pixels),
+                          Principal_Palette,
+                          Principal_Commentaire};
     lent = std::move(kept);
     if (image.Largeur == 0)
         return std::nullopt;

@@ -1,7 +1,8 @@
 // What Q promises about the two pages: it lets a page go without asking only when the page holds
 // no work, being a new page that nothing has changed, or when the file that its name gives,
 // loaded as a freshly started pimbra would load it, brings it back: its size, its pixels, the
-// colours that they use, and its comment where the format holds one. A CEL, which holds no colours, comes back in the start-up colours.
+// colours that they use, and its comment where the format holds one. A CEL, which holds no colours,
+// comes back in the start-up colours.
 //
 // Whether Q would ask is its own decision; whether the page is held is found here from the file
 // alone, whatever the program believes about it.
@@ -19,8 +20,8 @@
 std::string Ce_que_Q_perdrait(Page_de_l_ecran page);
 
 // Q's own flow, told as it runs: the pages that it asked about, and those that the user saved in
-// their last answer. Once it lets both pages go, each page that was not asked about, or that was saved, must
-// be held by its file, whatever Q's test of a page answers.
+// their last answer. Once it lets both pages go, each page that was not asked about, or that was
+// saved, must be held by its file, whatever Q's test of a page answers.
 class Depart_de_Q {
 public:
     void Commencer();
