@@ -83,6 +83,16 @@ void Ecourter_la_palette_du_LBM(const std::string& path)
     Ecrire_fichier(path, bytes);
 }
 
+// Its first colours, which the files above leave unset, unlike those that a page starts with.
+void Teinter_le_GIF(const std::string& path)
+{
+    constexpr std::size_t table = 13;
+    Octets bytes = Lire_fichier(path);
+    for (std::size_t component = 0; component < 32 * 3; ++component)
+        bytes[table + component] = static_cast<u8>((component * 37 + 100) % 256 & 0xFC);
+    Ecrire_fichier(path, bytes);
+}
+
 // Two colours on one plane, whose header sets colour 0 to red; every byte as a run of one.
 Octets PCX_a_deux_couleurs(int width, int height)
 {
@@ -128,7 +138,8 @@ protected:
     // each page's file to the other. Beside them lie a palette file in their own colours, a picture
     // that may not be replaced, whose backup holds the page shown, pictures that a link joins to
     // their backup names, files that set fewer colours than their pixels use, a pipe, a folder
-    // that cannot be written to, and a disk with room for a backup copy but not for much more.
+    // that cannot be written to, and a disk with room for a backup copy but not for much more. A
+    // picture in other colours leaves them to the files that do not set their own.
     void Semer_des_fichiers(Confinement& confined)
     {
         fs::create_directories("/pictures/more");
@@ -158,8 +169,10 @@ protected:
         Sauver_sous("/pictures/few.lbm", FORMAT_LBM);
         Ecourter_la_palette_du_LBM("/pictures/few.lbm");
         Ecrire_fichier("/pictures/two.pcx", PCX_a_deux_couleurs(37, 21));
+        Sauver_sous("/pictures/tinted.gif", FORMAT_GIF);
+        Teinter_le_GIF("/pictures/tinted.gif");
         // Still pictures that load, or the run would not reach what they are for.
-        for (const char* odd : {"past.gif", "short.bmp", "few.lbm", "two.pcx"})
+        for (const char* odd : {"past.gif", "short.bmp", "few.lbm", "two.pcx", "tinted.gif"})
             EXPECT_EQ(Charger_depuis(std::string("/pictures/") + odd), FICHIER_OK) << odd;
         mkfifo("/pictures/pipe.pkm", 0666);
         Nouvelle_image(90, 50, [](int x, int y) { return x / 6 + y / 9; });
