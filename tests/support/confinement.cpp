@@ -47,13 +47,12 @@ Confinement::Confinement(const std::string& folder) : real_root(open("/", O_RDON
 {
     Charger_les_symboles();
     const auto enter = [&] { return chroot(folder.c_str()) == 0 && chdir("/") == 0; };
-    if (geteuid() == 0) {
+    // Root needs no namespace of its own to change its root, but needs one for its mounts.
+    if (geteuid() == 0)
         own_mounts = unshare(CLONE_NEWNS) == 0 && Rendre_les_montages_prives();
-        established = enter();
-    } else {
-        established = Entrer_dans_un_espace_a_soi() && enter();
-        own_mounts = established && Rendre_les_montages_prives();
-    }
+    else
+        own_mounts = Entrer_dans_un_espace_a_soi() && Rendre_les_montages_prives();
+    established = enter();
 }
 
 Confinement::~Confinement()
