@@ -9,7 +9,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -72,13 +74,37 @@ void Noter_une_suppression(const std::string& path, bool succeeded)
 }
 
 Garde_des_fichiers::Garde_des_fichiers(std::string watched, std::vector<std::string> settings)
-    : folder(std::move(watched)), settings_files(std::move(settings)), seen(Relever())
+    : folder(std::move(watched)), notifications(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+      settings_files(std::move(settings)), seen(Relever())
 {
     commands_seen.clear();
 }
 
-Garde_des_fichiers::Releve Garde_des_fichiers::Relever() const
+Garde_des_fichiers::~Garde_des_fichiers()
 {
+    if (notifications >= 0)
+        close(notifications);
+}
+
+// Whether no folder has been told of a change since the last look. Reading a file or a folder, as
+// a load or the file selector does, is no change.
+bool Garde_des_fichiers::Rien_n_a_change()
+{
+    if (notifications < 0)
+        return false;
+    bool quiet = true;
+    std::array<char, 4096> events{};
+    while (read(notifications, events.data(), events.size()) > 0)
+        quiet = false;
+    return quiet;
+}
+
+Garde_des_fichiers::Releve Garde_des_fichiers::Relever()
+{
+    constexpr u32 changes = IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM |
+                            IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
+    if (notifications >= 0)
+        inotify_add_watch(notifications, folder.c_str(), changes);
     Releve found;
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; entry != end;
@@ -89,6 +115,8 @@ Garde_des_fichiers::Releve Garde_des_fichiers::Relever() const
             continue;
         Etat state;
         state.Type = static_cast<int>(status.st_mode & S_IFMT);
+        if (S_ISDIR(status.st_mode) && notifications >= 0)
+            inotify_add_watch(notifications, path.c_str(), changes);
         if (S_ISREG(status.st_mode))
             state.Fiche = {static_cast<long long>(status.st_ino), status.st_size,
                            status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
@@ -109,6 +137,8 @@ Garde_des_fichiers::Releve Garde_des_fichiers::Relever() const
 void Garde_des_fichiers::Verifier(const std::string& event)
 {
     const std::vector<Commande_vue> commands = std::exchange(commands_seen, {});
+    if (Rien_n_a_change() && commands.empty())
+        return;
     Releve now = Relever();
     if (now.size() == seen.size() &&
         std::equal(now.begin(), now.end(), seen.begin(), [](const auto& one, const auto& other) {

@@ -17,6 +17,9 @@ class Garde_des_fichiers {
 public:
     // Everything under the folder, as it is now, is what the next check compares with.
     Garde_des_fichiers(std::string folder, std::vector<std::string> settings_files);
+    ~Garde_des_fichiers();
+    Garde_des_fichiers(const Garde_des_fichiers&) = delete;
+    Garde_des_fichiers& operator=(const Garde_des_fichiers&) = delete;
 
     // Fails the test, naming the event, each file and the commands, for any change that they do
     // not account for.
@@ -35,9 +38,13 @@ private:
     };
     using Releve = std::map<std::string, Etat>;
 
-    Releve Relever() const;
+    // Also watches each folder, so that a check after an event that touched no file, and ran no
+    // command, can stop at once.
+    Releve Relever();
+    bool Rien_n_a_change();
 
     std::string folder;
+    int notifications;
     std::vector<std::string> settings_files;
     Releve seen;
 };
