@@ -1,10 +1,13 @@
-// Seeded random use of the whole program, with the scenario driver's checks after every event, and
-// the check that Q would let no page go that its file does not hold.
+// Seeded random use of the whole program, with the scenario driver's checks after every event, the
+// check that Q would let no page go that its file does not hold, both after every event and in Q's
+// own flow, and the check that the files change only as the commands say.
 // To replay a seed, or run longer: PIMBRA_SEED=7 PIMBRA_EVENTS=100000 scripts/test -R RandomInput
 // To run many seeds side by side: scripts/soak
 
+#include "app/file_watch.hpp"
 #include "app/main_loop.hpp"
 #include "app/random_user.hpp"
+#include "app/watched_commands.hpp"
 #include "common/program_directory.hpp"
 #include "core/state/config.hpp"
 #include "core/state/operation.hpp"
@@ -13,12 +16,107 @@
 #include "support/confinement.hpp"
 #include "support/picture_files.hpp"
 #include "support/quit_promise.hpp"
+#include "support/stage.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+void Mettre_u32_le(Octets& bytes, std::size_t at, u32 value)
+{
+    for (int byte = 0; byte < 4; ++byte)
+        bytes[at + byte] = static_cast<u8>(value >> (8 * byte));
+}
+
+void Mettre_u32_be(Octets& bytes, std::size_t at, u32 value)
+{
+    for (int byte = 0; byte < 4; ++byte)
+        bytes[at + 3 - byte] = static_cast<u8>(value >> (8 * byte));
+}
+
+void Retirer(Octets& bytes, std::size_t at, std::size_t count)
+{
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
+}
+
+// Files whose pixels use colours that they do not set: their 256-colour tables, as saved, cut
+// short.
+void Ecourter_la_palette_du_GIF(const std::string& path)
+{
+    constexpr std::size_t table = 13;
+    Octets bytes = Lire_fichier(path);
+    bytes[10] &= 0xF8; // two colours
+    Retirer(bytes, table + 2 * 3, 254 * 3);
+    Ecrire_fichier(path, bytes);
+}
+
+void Ecourter_la_palette_du_BMP(const std::string& path)
+{
+    constexpr std::size_t table = 54;
+    constexpr u32 cut = 252 * 4;
+    Octets bytes = Lire_fichier(path);
+    Mettre_u32_le(bytes, 2, static_cast<u32>(bytes.size()) - cut);
+    Mettre_u32_le(bytes, 10, table + 4 * 4);
+    Mettre_u32_le(bytes, 46, 4); // colours used
+    Retirer(bytes, table + 4 * 4, cut);
+    Ecrire_fichier(path, bytes);
+}
+
+void Ecourter_la_palette_du_LBM(const std::string& path)
+{
+    constexpr u32 kept = 8 * 3;
+    Octets bytes = Lire_fichier(path);
+    const auto cmap = static_cast<std::size_t>(
+        std::search(bytes.begin(), bytes.end(), std::begin("CMAP"), std::end("CMAP") - 1) -
+        bytes.begin());
+    Mettre_u32_be(bytes, cmap + 4, kept);
+    Retirer(bytes, cmap + 8 + kept, 256 * 3 - kept);
+    Mettre_u32_be(bytes, 4, static_cast<u32>(bytes.size()) - 8);
+    Ecrire_fichier(path, bytes);
+}
+
+// Its first colours, which the files above leave unset, unlike those that a page starts with.
+void Teinter_le_GIF(const std::string& path)
+{
+    constexpr std::size_t table = 13;
+    Octets bytes = Lire_fichier(path);
+    for (std::size_t component = 0; component < 32 * 3; ++component)
+        bytes[table + component] = static_cast<u8>((component * 37 + 100) % 256 & 0xFC);
+    Ecrire_fichier(path, bytes);
+}
+
+// Two colours on one plane, whose header sets colour 0 to red; every byte as a run of one.
+Octets PCX_a_deux_couleurs(int width, int height)
+{
+    const int row = (width + 15) / 16 * 2;
+    Octets bytes(128);
+    bytes[0] = 10;
+    bytes[1] = 5;
+    bytes[2] = 1;
+    bytes[3] = 1;
+    bytes[8] = static_cast<u8>(width - 1);
+    bytes[10] = static_cast<u8>(height - 1);
+    bytes[12] = bytes[14] = 72;
+    bytes[16] = 200;
+    bytes[19] = bytes[20] = bytes[21] = 255;
+    bytes[65] = 1;
+    bytes[66] = static_cast<u8>(row);
+    bytes[68] = 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < row; ++x) {
+            bytes.push_back(0xC1);
+            bytes.push_back(static_cast<u8>(0x5A ^ (y * 0x11)));
+        }
+    return bytes;
+}
 
 int Variable_ou(const char* name, int otherwise)
 {
@@ -37,12 +135,17 @@ int Pimbra_sans_fin()
 class RandomInput : public Scenario_manuel {
 protected:
     // Both pages come from files in one folder and one format, so that the save selector lists
-    // each page's file to the other. Beside them lie a palette file in their own colours, and a
-    // picture that may not be replaced, whose backup holds the page shown.
-    void Semer_des_fichiers()
+    // each page's file to the other. Beside them lie a palette file in their own colours, a picture
+    // that may not be replaced, whose backup holds the page shown, pictures that a link joins to
+    // their backup names, files that set fewer colours than their pixels use, a pipe, a folder
+    // that cannot be written to, and a disk with room for a backup copy but not for much more. A
+    // picture in other colours leaves them to the files that do not set their own.
+    void Semer_des_fichiers(Confinement& confined)
     {
-        namespace fs = std::filesystem;
         fs::create_directories("/pictures/more");
+        fs::create_directories("/pictures/shelf");
+        fs::create_directories("/pictures/full");
+        full_disk = confined.Monter_un_petit_disque("/pictures/full", 32);
         Nouvelle_image(90, 50, [](int x, int y) { return x / 6 + y / 9; });
         for (int format = FORMAT_PKM; format <= NB_FORMATS; ++format)
             Sauver_sous("/file" + std::to_string(format), format);
@@ -55,9 +158,33 @@ protected:
         fs::permissions("/pictures/locked.bmp", fs::perms::owner_read | fs::perms::group_read);
         Sauver_sous("/pictures/whole.BAK", FORMAT_GIF);
         Sauver_sous("/pictures/whole.bmp", FORMAT_BMP);
+        Sauver_sous("/pictures/linked.pkm", FORMAT_PKM);
+        fs::create_symlink("linked.pkm", "/pictures/linked.BAK");
+        Sauver_sous("/pictures/mirror.BAK", FORMAT_PKM);
+        fs::create_symlink("mirror.BAK", "/pictures/mirror.pkm");
+        Sauver_sous("/pictures/past.gif", FORMAT_GIF);
+        Ecourter_la_palette_du_GIF("/pictures/past.gif");
+        Sauver_sous("/pictures/short.bmp", FORMAT_BMP);
+        Ecourter_la_palette_du_BMP("/pictures/short.bmp");
+        Sauver_sous("/pictures/few.lbm", FORMAT_LBM);
+        Ecourter_la_palette_du_LBM("/pictures/few.lbm");
+        Ecrire_fichier("/pictures/two.pcx", PCX_a_deux_couleurs(37, 21));
+        Sauver_sous("/pictures/tinted.gif", FORMAT_GIF);
+        Teinter_le_GIF("/pictures/tinted.gif");
+        // Still pictures that load, or the run would not reach what they are for.
+        for (const char* odd : {"past.gif", "short.bmp", "few.lbm", "two.pcx", "tinted.gif"})
+            EXPECT_EQ(Charger_depuis(std::string("/pictures/") + odd), FICHIER_OK) << odd;
+        mkfifo("/pictures/pipe.pkm", 0666);
+        Nouvelle_image(90, 50, [](int x, int y) { return x / 6 + y / 9; });
+        Sauver_sous("/pictures/shelf/kept.pkm", FORMAT_PKM);
         Presser(SDLK_TAB);
         Nouvelle_image(40, 30, [](int x, int y) { return x / 4 * 3 + y / 5; });
         Sauver_sous("/pictures/locked.BAK", FORMAT_BMP);
+        if (full_disk) {
+            Sauver_sous("/pictures/full/small.pkm", FORMAT_PKM);
+            Ecrire_fichier("/pictures/full/filler", Octets(5 * 4096));
+        }
+        read_only_folder = confined.Mettre_en_lecture_seule("/pictures/shelf");
         Print_nom_fichier();
     }
 
@@ -72,6 +199,8 @@ protected:
             title = Titre_de_la_fenetre();
     }
 
+    bool full_disk = false;
+    bool read_only_folder = false;
     std::set<int> tools;
     std::map<std::pair<int, int>, std::string> windows; // by size
 };
@@ -83,16 +212,30 @@ TEST_F(RandomInput, NothingBreaksAndNothingIsLeftOnTheScreen)
 
     // The file selector deletes and overwrites whatever it is led to.
     std::filesystem::copy(program_folder.Chemin(), work_folder / ".program");
-    const Confinement confined(work_folder.Chemin());
+    Confinement confined(work_folder.Chemin());
     if (!confined.Etabli())
         GTEST_SKIP() << "this system cannot confine the run to its folder";
     Repertoire_du_programme = "/.program";
     setenv("HOME", "/pictures", 1);
 
     Garde_des_pages kept;
-    Demarrer_avec(Pimbra_sans_fin, [&] { kept.Verifier(); });
-    Semer_des_fichiers();
+    std::optional<Garde_des_fichiers> files;
+    Demarrer_avec(Pimbra_sans_fin, [&] {
+        kept.Verifier();
+        if (files)
+            files->Verifier(Dernier_evenement());
+    });
+    Semer_des_fichiers(confined);
+    if (!full_disk || !read_only_folder)
+        std::printf("This system gives the run no %s: saves there are not tried.\n",
+                    !full_disk && !read_only_folder ? "full disk nor read-only folder"
+                    : !full_disk                    ? "full disk"
+                                                    : "read-only folder");
     Config.Copie_BAK = seed % 4 != 0;
+    // A load then keeps the colours that its file does not set.
+    Config.Effacer_palette = seed % 3 != 0;
+    const Surveillance_des_commandes watched;
+    files.emplace("/", std::vector<std::string>{"/.program/pimb.ini", "/.program/pimb.cfg"});
     Utilisateur_au_hasard user(seed);
     while (Nombre_d_evenements() < events && !HasFailure()) {
         user.Agir();
@@ -105,7 +248,11 @@ TEST_F(RandomInput, NothingBreaksAndNothingIsLeftOnTheScreen)
     std::printf("\nThe last tool was %d, and the last window [%s]\n", Operation_en_cours,
                 Titre_de_la_fenetre().c_str());
     Arreter_programme();
+    files.reset();
 
+    // A run stopped by a failure has not had the time to get anywhere.
+    if (HasFailure())
+        return;
     EXPECT_GE(tools.size(), 20U) << "the run no longer gets into the tools";
     EXPECT_GE(windows.size(), 20U) << "the run no longer gets into the windows";
 }

@@ -4,6 +4,8 @@
 #include "common/paths.hpp"
 #include "common/temporary_value.hpp"
 #include "core/state/graphics.hpp"
+#include "core/state/input.hpp"
+#include "core/state/picture.hpp"
 #include "core/state/windows.hpp"
 #include "picture_files/colour_reduction.hpp"
 #include "picture_files/file_palettes.hpp"
@@ -24,6 +26,7 @@ struct Page_montree {
     int Largeur;
     int Hauteur;
     const Fiche_palette& Palette;
+    const std::string& Commentaire;
     std::string Fichier;
     const char* Nom;
 
@@ -37,12 +40,14 @@ Page_montree Montrer(Page_de_l_ecran page)
                 Principal_Largeur_image,
                 Principal_Hauteur_image,
                 Principal_Palette,
+                Principal_Commentaire,
                 Joindre_chemin(Principal_Repertoire_fichier, Principal_Nom_fichier),
                 "the page in front"};
     return {Brouillon_Ecran,
             Brouillon_Largeur_image,
             Brouillon_Hauteur_image,
             Brouillon_Palette,
+            Brouillon_Commentaire,
             Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier),
             "the page behind"};
 }
@@ -60,6 +65,7 @@ struct Image_rendue {
     int Hauteur = 0;
     Octets Pixels;
     Fiche_palette Palette{};
+    std::string Commentaire;
 };
 
 int Format_reconnu(FILE* file)
@@ -87,6 +93,7 @@ std::optional<Image_rendue> Charger_comme_au_demarrage(const std::string& path)
                            Ecran_original_Y, std::exchange(Chargement_en_cours, {}));
     const Valeur_temporaire sink(Pixel_de_chargement, Pixel_Chargement_dans_brosse);
     Principal_Palette = Palette_defaut;
+    Principal_Commentaire.clear();
     std::rewind(file.get());
     try {
         // A file damaged after its header still gives a picture, which may be this one.
@@ -100,8 +107,12 @@ std::optional<Image_rendue> Charger_comme_au_demarrage(const std::string& path)
                                       load.Largeur, load.Hauteur, Principal_Palette))
             Palette_256_to_64(Principal_Palette);
     }
-    Image_rendue image = {format, load.Largeur, load.Hauteur, std::move(load.Pixels),
-                          Principal_Palette};
+    Image_rendue image = {format,
+                          load.Largeur,
+                          load.Hauteur,
+                          std::move(load.Pixels),
+                          Principal_Palette,
+                          Principal_Commentaire};
     lent = std::move(kept);
     if (image.Largeur == 0)
         return std::nullopt;
@@ -133,6 +144,9 @@ std::string Ce_que_le_fichier_perd(const Page_montree& page)
                std::to_string(at % page.Largeur) + ", " + std::to_string(at / page.Largeur) +
                " instead of " + std::to_string(*differs.first);
     }
+    if (Fiche_du_format(image->Format).Format_Commentaire && image->Commentaire != page.Commentaire)
+        return as + "gives back the comment \"" + image->Commentaire + "\" instead of \"" +
+               page.Commentaire + "\"";
     std::array<bool, NB_COULEURS> used{};
     for (std::size_t index = 0; index < page.Taille(); ++index)
         used[page.Pixels[index]] = true;
@@ -145,18 +159,61 @@ std::string Ce_que_le_fichier_perd(const Page_montree& page)
 
 } // namespace
 
-std::string Ce_que_Q_perdrait(Page_de_l_ecran which)
+std::string Ce_que_perdrait_le_depart(Page_de_l_ecran which, const std::string& how)
 {
-    if (!Se_quitte_sans_demander(which))
-        return {};
     const Page_montree page = Montrer(which);
     if (Sans_travail(page))
         return {};
     const std::string lost = Ce_que_le_fichier_perd(page);
     if (lost.empty())
         return {};
-    return std::string(page.Nom) + " holds work and Q would let it go, but its file " +
-           page.Fichier + " " + lost;
+    return std::string(page.Nom) + " holds work and Q " + how + ", but its file " + page.Fichier +
+           " " + lost;
+}
+
+std::string Ce_que_Q_perdrait(Page_de_l_ecran which)
+{
+    if (!Se_quitte_sans_demander(which))
+        return {};
+    return Ce_que_perdrait_le_depart(which, "would let it go");
+}
+
+void Depart_de_Q::Commencer()
+{
+    asked = saved = {};
+    quitting = true;
+}
+
+void Depart_de_Q::Question_posee()
+{
+    // The last answer about a page is the one that counts.
+    if (quitting) {
+        asked[Brouillon_a_l_ecran] = true;
+        saved[Brouillon_a_l_ecran] = false;
+    }
+}
+
+void Depart_de_Q::Page_sauvee()
+{
+    if (quitting)
+        saved[Brouillon_a_l_ecran] = true;
+}
+
+void Depart_de_Q::Finir(const std::string& event)
+{
+    quitting = false;
+    if (!Sortir_du_programme)
+        return;
+    for (const Page_de_l_ecran which : {PAGE_DE_DEVANT, PAGE_DE_DERRIERE}) {
+        const bool spare = (which == PAGE_DE_DEVANT) == Brouillon_a_l_ecran;
+        // Discarded by the user.
+        if (asked[spare] && !saved[spare])
+            continue;
+        const std::string lost = Ce_que_perdrait_le_depart(
+            which, saved[spare] ? "saved it and let it go" : "let it go without asking");
+        if (!lost.empty())
+            ADD_FAILURE() << "After " << event << ", Q quit: " << lost;
+    }
 }
 
 void Garde_des_pages::Verifier()
@@ -171,7 +228,7 @@ void Garde_des_pages::Verifier()
             continue;
         }
         const Page_montree page = Montrer(which);
-        Vue seen = {page.Fichier, page.Largeur, page.Hauteur, page.Palette};
+        Vue seen = {page.Fichier, page.Largeur, page.Hauteur, page.Palette, page.Commentaire};
         struct stat status = {};
         if (stat(page.Fichier.c_str(), &status) == 0)
             seen.Etat_du_fichier = {
