@@ -3,6 +3,7 @@
 #include "common/byte_io.hpp"
 #include "core/state/config.hpp"
 #include "core/state/picture.hpp"
+#include "picture_files/sinks.hpp"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ void Palette_64_to_256(Fiche_palette& palette)
 
 void Effacer_palette_si_demande()
 {
+    Chargement_en_cours.Effacement_demande = true;
     if (Config.Effacer_palette)
         Principal_Palette = {};
 }

@@ -6,6 +6,7 @@
 #include "common/temporary_value.hpp"
 #include "core/screen/errors.hpp"
 #include "core/screen/palette_output.hpp"
+#include "core/state/config.hpp"
 #include "core/state/file_selector.hpp"
 #include "core/state/graphics.hpp"
 #include "core/ui/message_boxes.hpp"
@@ -111,31 +112,51 @@ bool Garde_toute_l_image(const Fiche_format& format)
     return !format.Format_Garde_tout || format.Format_Garde_tout(Pixels_de(L_IMAGE));
 }
 
-// A reader may leave an entry of the palette as the page before had it, where a freshly started
-// program would have its start-up colour. The rule above asks for the colours that the pixels use,
-// so the reader runs once more from the start-up palette, keeping nothing but the colours that it
-// sets, and stopped at its pixels when no colour follows them. A reduced picture needs none of
-// this: its colours all come from its pixels.
+// The start-up colours, each moved one step off, so that an entry that a reader leaves shows.
+Fiche_palette Palette_temoin()
+{
+    Fiche_palette witness = Palette_defaut;
+    for (Fiche_couleur& colour : witness)
+        colour.Rouge = colour.Rouge == 1 ? 2 : 1;
+    return witness;
+}
+
+// A reader may leave an entry of the palette as the page before had it, or blacken it first when
+// the settings ask for that, where a freshly started program has its start-up colour or black. The
+// rule above asks for the colours that the pixels use in any fresh start, whatever its settings,
+// since they may change before the next one. So the reader runs once more, keeping nothing but
+// the colours that it sets, from colours that no entry can keep unseen, and stopped at its pixels
+// when no colour follows them. A reduced picture needs none of this: its colours all come from its
+// pixels.
 bool Redonne_les_couleurs_employees(const Fiche_format& format, FILE* file)
 {
     if (!Chargement_en_cours.Buffer_image_24b.empty())
         return true;
     const Fiche_palette loaded = Principal_Palette;
+    const Fiche_palette witness = Palette_temoin();
     const Etat_conserve kept = Etat_expose();
     Chargement load = std::exchange(Chargement_en_cours, {});
     Chargement_en_cours.Couleurs_seules = !format.Format_Couleurs_en_fin;
     {
         const Valeur_temporaire sink(Pixel_de_chargement, Pixel_Chargement_nulle_part);
-        Principal_Palette = Palette_defaut;
+        const Valeur_temporaire unclear(Config.Effacer_palette, false);
+        Principal_Palette = witness;
         std::ignore = Decoder(format, file);
     }
-    const Fiche_palette fresh = Principal_Palette;
+    const Fiche_palette given = Principal_Palette;
+    const bool blackens = Chargement_en_cours.Effacement_demande;
     Etat_expose() = kept;
     Chargement_en_cours = std::move(load);
     const auto used = Pixels_de(L_IMAGE).Couleurs_employees();
-    for (int colour = 0; colour < NB_COULEURS; ++colour)
-        if (used[colour] && fresh[colour] != loaded[colour])
+    for (int colour = 0; colour < NB_COULEURS; ++colour) {
+        if (!used[colour])
+            continue;
+        const Fiche_couleur start = Palette_defaut[colour];
+        const bool from_file = given[colour] != witness[colour];
+        if (from_file ? loaded[colour] != given[colour]
+                      : loaded[colour] != start || (blackens && start != Fiche_couleur{}))
             return false;
+    }
     return true;
 }
 

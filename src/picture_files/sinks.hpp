@@ -65,6 +65,7 @@ struct Chargement {
     std::vector<u8> Buffer_image_24b; // empty unless a 24-bit picture awaits its reduction
     Point Preview_Facteur;            // a preview keeps one pixel in this many, each way
     Point Taille_preview;
-    bool Couleurs_seules = false; // with no sink: the reader is stopped before its pixels
+    bool Couleurs_seules = false;    // with no sink: the reader is stopped before its pixels
+    bool Effacement_demande = false; // the reader asked for the palette to be blackened if set so
 };
 inline Chargement Chargement_en_cours;

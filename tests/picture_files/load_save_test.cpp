@@ -84,7 +84,9 @@ Octets Lbm(u8 planes, int colours, const Octets& pixels, const Octets& extra = {
 using Chargement_du_pilote = Scenario_de_format;
 
 // Each file's pixels use a colour that its reader does not set; with Clear_palette off, the
-// reader leaves there the colour that entry `source` of the page before had.
+// reader leaves there the colour that entry `source` of the page before had. A fresh start has
+// its start-up colour there, or black when its settings ask for a cleared palette, and the
+// settings may change before the next start.
 TEST_F(Chargement_du_pilote, AColourThatTheFileDoesNotSetLeavesThePageToBeSaved)
 {
     struct Cas {
@@ -107,12 +109,22 @@ TEST_F(Chargement_du_pilote, AColourThatTheFileDoesNotSetLeavesThePageToBeSaved)
     Config.Effacer_palette = false;
     for (const auto& [name, file, source] : cases) {
         SCOPED_TRACE(name);
-        // With the start-up colour at `source`, the page is the one that a fresh start loads.
+        // With a black start-up colour at `source`, the page is the one that any fresh start
+        // loads.
+        Palette_defaut[source] = {};
         Principal_Palette = Palette_defaut;
         Principal_Palette[source == 0 ? 1 : 0] = {1, 2, 3};
         ASSERT_EQ(Charger_octets(file), FICHIER_OK);
         EXPECT_FALSE(Principal_Image_modifiee());
 
+        // With another, the page is the one that this fresh start loads, but not one whose
+        // settings clear the palette.
+        Palette_defaut[source] = {6, 2, 20};
+        Principal_Palette = Palette_defaut;
+        ASSERT_EQ(Charger_octets(file), FICHIER_OK);
+        EXPECT_TRUE(Principal_Image_modifiee());
+
+        Palette_defaut[source] = {};
         Principal_Palette = Palette_defaut;
         Principal_Palette[source] = {6, 2, 20};
         ASSERT_EQ(Charger_octets(file), FICHIER_OK);
