@@ -25,16 +25,38 @@ Plan_CFG Reperer_les_chunks(std::span<const u8> file)
     plan.En_tete = En_tete_CFG::BON;
 
     std::size_t offset = TAILLE_EN_TETE_CFG;
+    std::optional<u8> last;
     while (file.size() - offset >= TAILLE_FICHE_CHUNK) {
         const u8 type = file[offset];
         const u16 size = file[offset + 1] | file[offset + 2] << 8;
+        if (type >= NB_CHUNKS || !Taille_de_chunk_possible(type, size))
+            break;
+        // Of two chunks of one type, either may be another chunk whose type was damaged.
+        if (plan.Chunks[type]) {
+            if (type != CHUNK_TOUCHES)
+                plan.Chunks[type].reset();
+            break;
+        }
+        if (size > file.size() - offset - TAILLE_FICHE_CHUNK)
+            break;
         offset += TAILLE_FICHE_CHUNK;
-        if (type >= NB_CHUNKS || plan.Chunks[type] || !Taille_de_chunk_possible(type, size) ||
-            size > file.size() - offset)
-            return plan;
         plan.Chunks[type] = Place_chunk{offset, size};
+        last = type;
         offset += size;
     }
     plan.Entier = offset == file.size();
+    if (plan.Entier)
+        return plan;
+    // A size that its type may have, but wrong, moves the walk into the data that follow, where it
+    // stops sooner or later: the chunk walked last may be the one whose size is wrong, or one that
+    // the walk found in another chunk's data. The keys are spared: they are always written first,
+    // no other chunk has their size, and their records are checked one by one.
+    if (last && *last != CHUNK_TOUCHES)
+        plan.Chunks[*last].reset();
+    // A size of 0 is one that a damage may have given any of these, and what it left out is taken
+    // for chunks of their own.
+    for (u8 type = CHUNK_SHADE; type < NB_CHUNKS; ++type)
+        if (plan.Chunks[type] && plan.Chunks[type]->Taille == 0)
+            plan.Chunks[type].reset();
     return plan;
 }

@@ -17,7 +17,8 @@ struct Place_chunk {
 struct Plan_CFG {
     En_tete_CFG En_tete = En_tete_CFG::ABIME;
     Version_CFG Version{};
-    // The chunks that lie before the first damage, by type; none past a damaged header.
+    // The chunks that can be trusted, by type; none past a damaged header. A type that is not
+    // here is one that the file lacks, or damaged, or past the damage.
     std::array<std::optional<Place_chunk>, NB_CHUNKS> Chunks;
     bool Entier = false; // every byte up to the end of the file is a chunk in its place
 };
@@ -37,5 +38,8 @@ bool Taille_de_chunk_possible(u8 type, u16 size);
 
 // Walks the chunks from the header on. The walk ends at the first chunk whose header is cut short,
 // whose type is unknown or seen before, whose size its type never has, or whose data passes the
-// end of the file: nothing from there on can be trusted.
+// end of the file: nothing from there on can be trusted. A chunk is trusted only when what follows
+// it is where its size says, so in a file that is not whole the chunk before the damage is not,
+// nor is an empty chunk of settings, nor the first of two chunks of one type; the keys alone are
+// kept, as their records are checked one by one.
 Plan_CFG Reperer_les_chunks(std::span<const u8> file);

@@ -137,8 +137,9 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
     Octets signature = Joindre({CFG_VIDE, keys});
     signature[0] = 'X';
     const std::pair<Octets, Octets> damaged_and_mended[] = {
-        // A chunk of keys cut short gives no key, nor does one with a record of no command.
-        {Joindre({CFG_VIDE, grid, Octets(keys.begin(), keys.end() - 1)}),
+        // A chunk of keys cut short gives no key, nor does one with a record of no command. The
+        // chunk before the cut may be in its place only by a wrong size, and is not carried.
+        {Joindre({CFG_VIDE, grid, Chunk(8, {1, 0}), Octets(keys.begin(), keys.end() - 1)}),
          Joindre({CFG_VIDE, only_k, Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6),
                   Chunk(7), Chunk(8), grid})},
         {Joindre({CFG_VIDE, unknown_command, grid}),

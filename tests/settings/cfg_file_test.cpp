@@ -53,6 +53,18 @@ Octets Chunk_de_touches(const std::map<int, u16>& changed)
     return Chunk(CHUNK_TOUCHES, records);
 }
 
+// A file as vostel writes it when it found no settings: the keys, then nine empty chunks, but for
+// the chunks given.
+Octets Sans_reglages(const std::map<u8, Octets>& chunks = {}, const Octets& header = EN_TETE)
+{
+    Octets file = header + Chunk_de_touches({});
+    if (chunks.contains(CHUNK_TOUCHES))
+        file = header + chunks.at(CHUNK_TOUCHES);
+    for (u8 number = CHUNK_MODES_VIDEO; number < NB_CHUNKS; ++number)
+        file = file + Chunk(number, chunks.contains(number) ? chunks.at(number) : Octets{});
+    return file;
+}
+
 // The records of ConfigTouche for Undo and Redo.
 constexpr int FICHE_UNDO = 106;
 constexpr int FICHE_REDO = 107;
@@ -189,9 +201,9 @@ TEST_F(CfgFile, WhatIsRefusedOrEmptyChangesNothing)
         return EN_TETE + Chunk(CHUNK_DEGRADES, Octets{current} + Octets(6) + mix + Octets(214));
     };
     const std::tuple<const char*, Octets, int> cases[] = {
-        {"header alone", EN_TETE, SUCCES},
-        {"absent chunks", EN_TETE + Chunk(CHUNK_SHADE, {}) + Chunk(CHUNK_GRILLE, {}), SUCCES},
-        {"unknown mode", EN_TETE + Chunk(CHUNK_MODES_VIDEO, {3, 1, 1, 1, 1}), SUCCES},
+        {"no settings", Sans_reglages(), SUCCES},
+        {"unknown mode", Sans_reglages({{CHUNK_MODES_VIDEO, {3, 1, 1, 1, 1}}}), SUCCES},
+        {"header alone", EN_TETE, ERREUR_CFG_CORROMPU},
         {"empty", {}, ERREUR_CFG_ABSENT},
         {"short header", {'C', 'F', 'G', 2, 0, 97}, ERREUR_CFG_ABSENT},
         {"signature", {'C', 'F', 'H', 2, 0, 97, 0}, ERREUR_CFG_CORROMPU},
@@ -225,7 +237,8 @@ TEST_F(CfgFile, AChunkOfASizeThatItsTypeNeverHasEndsTheReadingBeforeIt)
 TEST_F(CfgFile, ConvertsTheKeysOfTheOlderVersion)
 {
     const Octets keys = Chunk_de_touches({{FICHE_UNDO, 0x1E}, {FICHE_REDO, 0xFF}});
-    EXPECT_EQ(Charger(Octets{'C', 'F', 'G', 2, 0, 96, 5} + keys), SUCCES);
+    EXPECT_EQ(Charger(Sans_reglages({{CHUNK_TOUCHES, keys}}, {'C', 'F', 'G', 2, 0, 96, 5})),
+              SUCCES);
     EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_gauche, 'a');
     EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_droite, SANS_RACCOURCI);
 }
@@ -347,14 +360,17 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
          unknown_type,
          {"video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colors",
           "quick shade", "grid"}},
+        // What lies before the damage may be where it is only by a wrong size.
         {"cut in the shades",
          cut_in_shades,
-         {"shades", "mask", "stencil", "gradients", "smooth", "excluded colors", "quick shade",
-          "grid"}},
+         {"video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colors",
+          "quick shade", "grid"}},
         {"cut in the stencil",
          cut_in_stencil,
-         {"stencil", "gradients", "smooth", "excluded colors", "quick shade", "grid"}},
-        {"cut in the smooth", cut_in_smooth, {"smooth", "excluded colors", "quick shade", "grid"}}};
+         {"mask", "stencil", "gradients", "smooth", "excluded colors", "quick shade", "grid"}},
+        {"cut in the smooth",
+         cut_in_smooth,
+         {"gradients", "smooth", "excluded colors", "quick shade", "grid"}}};
     for (const auto& [name, damaged, lost] : cases) {
         Reinitialiser_modes();
         Config_par_defaut();
@@ -380,6 +396,72 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
         EXPECT_EQ(Charger(healed), SUCCES) << name;
         EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_UP], 0x1200) << name;
         EXPECT_TRUE(Reglages_par_defaut_du_CFG().empty()) << name;
+    }
+}
+
+// A size that its type may have, but wrong, moves the walk into the data of other chunks. What it
+// finds there is no setting of the user's: the settings from the damage on are the defaults, and
+// each is named, as is each chunk that a file cut between two chunks lacks.
+TEST_F(CfgFile, NoSettingIsTakenFromBytesThatADamagedSizeHasShifted)
+{
+    Tout_modifier();
+    Shade_Actuel = CHUNK_MASK;
+    Shade_Liste[0].Cases[0] = CASE_VIDE; // so that the shades begin as a mask's header does
+    const Octets sound = Sauver();
+    const std::size_t ratings = EN_TETE.size() + 3 + 804;
+    const std::size_t shades = ratings + 3 + 10;
+    ASSERT_EQ(Octets(&sound[shades + 3], &sound[shades + 6]), (Octets{CHUNK_MASK, 0, 1}));
+    const auto sized = [&](std::size_t header, u16 size) {
+        Octets damaged = sound;
+        damaged[header + 1] = static_cast<u8>(size);
+        damaged[header + 2] = static_cast<u8>(size >> 8);
+        return damaged;
+    };
+    const auto retyped = [&](std::size_t header, u8 type) {
+        Octets damaged = sound;
+        damaged[header] = type;
+        return damaged;
+    };
+    const std::size_t gradients = shades + 3 + 8209 + 2 * (3 + 256);
+    const std::vector<std::string_view> from_ratings = {"video modes",     "shades",      "mask",
+                                                        "stencil",         "gradients",   "smooth",
+                                                        "excluded colors", "quick shade", "grid"};
+    const auto from = [&](std::string_view first) {
+        return std::vector<std::string_view>(std::ranges::find(from_ratings, first),
+                                             from_ratings.end());
+    };
+    std::vector<std::string_view> everything = {"keys"};
+    everything.insert(everything.end(), from_ratings.begin(), from_ratings.end());
+    const std::tuple<const char*, Octets, std::vector<std::string_view>> cases[] = {
+        {"shades 0 over a mask's header", sized(shades, 0), from("shades")},
+        {"ratings 0", sized(ratings, 0), from_ratings},
+        {"ratings 5", sized(ratings, 5), from_ratings},
+        {"cut before the gradients", Octets(sound.begin(), sound.begin() + gradients),
+         from("gradients")},
+        {"the mask's type is the excluded colors'",
+         retyped(shades + 3 + 8209, CHUNK_EXCLUDE_COLORS),
+         {"mask", "smooth", "excluded colors", "quick shade", "grid"}},
+        {"cut after the header", EN_TETE, everything}};
+    for (const auto& [name, damaged, lost] : cases) {
+        SCOPED_TRACE(name);
+        Reinitialiser_modes();
+        Config_par_defaut();
+        const auto defaults = Etat();
+        EXPECT_EQ(Charger(damaged), ERREUR_CFG_CORROMPU);
+        EXPECT_FALSE(CFG_a_laisser_tel_quel());
+        EXPECT_EQ(Reglages_par_defaut_du_CFG(), lost);
+        const auto lost_here = [&](std::string_view setting) {
+            return std::ranges::find(lost, setting) != lost.end();
+        };
+        EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_UP], lost_here("keys") ? SDLK_UP : 0x1200);
+        EXPECT_EQ(Mode_video[1].Etat, lost_here("video modes") ? ETAT_MODE_OK : ETAT_MODE_MARQUE);
+        EXPECT_EQ(Mode_video[2].Etat,
+                  lost_here("video modes") ? ETAT_MODE_OK : ETAT_MODE_NON_SUPPORTE);
+        EXPECT_EQ(Shade_Actuel, lost_here("shades") ? 0 : CHUNK_MASK);
+        EXPECT_EQ(Mask == std::get<5>(defaults), lost_here("mask"));
+        EXPECT_EQ(Stencil == std::get<6>(defaults), lost_here("stencil"));
+        EXPECT_EQ(Exclude_color == std::get<12>(defaults), lost_here("excluded colors"));
+        EXPECT_EQ(Snap_Largeur, lost_here("grid") ? 8 : 80);
     }
 }
 
