@@ -69,7 +69,9 @@ void Verifier_le_CFG(std::span<const u8> data)
     const bool for_vostel = data.size() >= TAILLE_EN_TETE_CFG;
     Exiger(vostel.Lu == for_vostel, "vostel reads what holds a header");
     if (for_vostel) {
-        Exiger(vostel.Cles == pimbra.Valeurs.keys, "vostel reads the keys that Pimbra reads");
+        // Where Pimbra refuses the keys, vostel may still keep each record that it can read.
+        Exiger(pimbra.Laisse || vostel.Cles == pimbra.Valeurs.keys,
+               "vostel reads the keys that Pimbra reads");
         Exiger(pimbra.Resultat != SUCCES || !vostel.Endommage,
                "vostel finds whole what Pimbra finds whole");
         Exiger(!pimbra.Laisse || vostel.Endommage,
@@ -101,8 +103,10 @@ void Verifier_le_CFG(std::span<const u8> data)
     Lire_dans_vostel();
     Exiger(vostel::Enregistrer_config(), "vostel saves");
     const Lecture_de_pimbra after_vostel = Lire_dans_pimbra();
-    Exiger(!after_vostel.Laisse && after_vostel.Valeurs == pimbra.Valeurs,
-           "the pimb.cfg that vostel saves gives Pimbra what it read before");
+    bool same = !after_vostel.Laisse;
+    for (u8 chunk = pimbra.Laisse ? CHUNK_MODES_VIDEO : CHUNK_TOUCHES; chunk < NB_CHUNKS; ++chunk)
+        same = same && after_vostel.Valeurs.Memes(pimbra.Valeurs, chunk);
+    Exiger(same, "the pimb.cfg that vostel saves gives Pimbra what it read before");
     const Lecture_de_vostel vostel_again = Lire_dans_vostel();
     Exiger(vostel_again.Lu && !vostel_again.Endommage && vostel_again.Cles == vostel.Cles,
            "the pimb.cfg that vostel saves is whole to vostel");

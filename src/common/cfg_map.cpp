@@ -1,6 +1,7 @@
 #include "common/cfg_map.hpp"
 
 #include <algorithm>
+#include <vector>
 
 bool Taille_de_chunk_possible(u8 type, u16 size)
 {
@@ -10,6 +11,19 @@ bool Taille_de_chunk_possible(u8 type, u16 size)
         return size % TAILLE_FICHE_MODE_CFG == 0;
     return type < NB_CHUNKS && (size == 0 || size == TAILLE_CHUNK_FIXE[type - CHUNK_SHADE]);
 }
+
+namespace {
+
+// Takes a chunk out of those that can be trusted. The keys stay: they are always written first, no
+// other chunk has their size, and each of their records names a command, each command once, which
+// records that a damage has moved no longer do.
+void Douter(Plan_CFG& plan, u8 type)
+{
+    if (type != CHUNK_TOUCHES)
+        plan.Chunks[type].reset();
+}
+
+} // namespace
 
 Plan_CFG Reperer_les_chunks(std::span<const u8> file)
 {
@@ -25,7 +39,7 @@ Plan_CFG Reperer_les_chunks(std::span<const u8> file)
     plan.En_tete = En_tete_CFG::BON;
 
     std::size_t offset = TAILLE_EN_TETE_CFG;
-    std::optional<u8> last;
+    std::vector<u8> walked; // the types, in the order of the file
     while (file.size() - offset >= TAILLE_FICHE_CHUNK) {
         const u8 type = file[offset];
         const u16 size = file[offset + 1] | file[offset + 2] << 8;
@@ -33,30 +47,42 @@ Plan_CFG Reperer_les_chunks(std::span<const u8> file)
             break;
         // Of two chunks of one type, either may be another chunk whose type was damaged.
         if (plan.Chunks[type]) {
-            if (type != CHUNK_TOUCHES)
-                plan.Chunks[type].reset();
+            Douter(plan, type);
             break;
         }
         if (size > file.size() - offset - TAILLE_FICHE_CHUNK)
             break;
         offset += TAILLE_FICHE_CHUNK;
         plan.Chunks[type] = Place_chunk{offset, size};
-        last = type;
+        walked.push_back(type);
         offset += size;
     }
     plan.Entier = offset == file.size();
-    if (plan.Entier)
+    if (plan.Entier) {
+        // A file in the order that every writer gives it, but lacking chunks: it may be cut
+        // between two chunks, or bytes removed from a chunk's data may have made it swallow the
+        // chunks that followed. Either way, the chunk before the gap is not to be trusted.
+        if (!std::ranges::is_sorted(walked))
+            return plan;
+        for (std::size_t index = 0; index < walked.size(); ++index) {
+            const int next = index + 1 < walked.size() ? walked[index + 1] : int{NB_CHUNKS};
+            if (next != walked[index] + 1)
+                Douter(plan, walked[index]);
+        }
         return plan;
-    // A size that its type may have, but wrong, moves the walk into the data that follow, where it
-    // stops sooner or later: the chunk walked last may be the one whose size is wrong, or one that
-    // the walk found in another chunk's data. The keys are spared: they are always written first,
-    // no other chunk has their size, and their records are checked one by one.
-    if (last && *last != CHUNK_TOUCHES)
-        plan.Chunks[*last].reset();
-    // A size of 0 is one that a damage may have given any of these, and what it left out is taken
-    // for chunks of their own.
-    for (u8 type = CHUNK_SHADE; type < NB_CHUNKS; ++type)
-        if (plan.Chunks[type] && plan.Chunks[type]->Taille == 0)
-            plan.Chunks[type].reset();
+    }
+    // A size that its type may have, but wrong, or bytes added or removed in a chunk's data, move
+    // the walk into the data that follow, where it stops sooner or later. Three bytes of data often
+    // look like the header of an empty chunk, and sometimes like that of a full one: the walk may
+    // have gone astray up to two chunks before it stopped, or before an empty chunk of settings or
+    // the first of two chunks of one type, which may be such bytes too.
+    int astray = 2; // how many chunks before this one may lie where the walk went astray
+    for (auto type = walked.rbegin(); type != walked.rend(); ++type) {
+        const std::optional<Place_chunk>& place = plan.Chunks[*type];
+        const bool doubtful = !place || (*type >= CHUNK_SHADE && place->Taille == 0);
+        if (astray > 0 || doubtful)
+            Douter(plan, *type);
+        astray = doubtful ? 2 : astray - 1;
+    }
     return plan;
 }

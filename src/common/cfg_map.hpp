@@ -39,7 +39,8 @@ bool Taille_de_chunk_possible(u8 type, u16 size);
 // Walks the chunks from the header on. The walk ends at the first chunk whose header is cut short,
 // whose type is unknown or seen before, whose size its type never has, or whose data passes the
 // end of the file: nothing from there on can be trusted. A chunk is trusted only when what follows
-// it is where its size says, so in a file that is not whole the chunk before the damage is not,
-// nor is an empty chunk of settings, nor the first of two chunks of one type; the keys alone are
-// kept, as their records are checked one by one.
+// it is where its size says: in a file that is not whole, neither of the two chunks before the
+// damage is, nor an empty chunk of settings or the first of two chunks of one type, nor either of
+// the two before one of those; in a whole file in the writers' order, the chunk before a missing
+// one is not. The keys are kept in each case, as their records are checked one by one.
 Plan_CFG Reperer_les_chunks(std::span<const u8> file);

@@ -109,8 +109,9 @@ TEST_F(StartUp, CommandLinesThatEndTheProgram)
 
 TEST_F(StartUp, AModeRatedUnsupportedIsRefused)
 {
-    Ecrire_fichier(program_folder / "pimb.cfg",
-                   {'C', 'F', 'G', 2, 0, 97, 0, 1, 5, 0, 3, 0x80, 0x02, 0xE0, 0x01});
+    Octets file = CFG_de_vostel(SCROLL_LEFT, ConfigTouche[SCROLL_LEFT].Code_touche);
+    Remplacer_chunk(file, {CHUNK_MODES_VIDEO, 5, 0, 3, 0x80, 0x02, 0xE0, 0x01});
+    Ecrire_fichier(program_folder / "pimb.cfg", file);
     EXPECT_EQ(Lancer("/mode 640x480").Statut, 9);
 }
 

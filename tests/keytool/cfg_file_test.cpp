@@ -138,8 +138,10 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
     signature[0] = 'X';
     const std::pair<Octets, Octets> damaged_and_mended[] = {
         // A chunk of keys cut short gives no key, nor does one with a record of no command. The
-        // chunk before the cut may be in its place only by a wrong size, and is not carried.
-        {Joindre({CFG_VIDE, grid, Chunk(8, {1, 0}), Octets(keys.begin(), keys.end() - 1)}),
+        // two chunks before the cut may be in their places only by a wrong size, and are not
+        // carried.
+        {Joindre(
+             {CFG_VIDE, grid, Chunk(1), Chunk(8, {1, 0}), Octets(keys.begin(), keys.end() - 1)}),
          Joindre({CFG_VIDE, only_k, Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6),
                   Chunk(7), Chunk(8), grid})},
         {Joindre({CFG_VIDE, unknown_command, grid}),
@@ -175,8 +177,10 @@ TEST_F(Vostel, ASaveKeepsTheOtherChunksAsTheFileHoldsThemThen)
                                           Chunk(6), Chunk(7), Chunk(8), Chunk(9, Octets(8, 1))});
     const std::pair<std::function<void()>, Octets> meanwhile[] = {
         {[&] {
-             Ecrire_fichier("pimb.cfg", Joindre({CFG_VIDE, Chunk_de_touches({{0, 'x'}}),
-                                                 shade_saved_meanwhile, grid_saved_meanwhile}));
+             Ecrire_fichier(
+                 "pimb.cfg",
+                 Joindre({CFG_VIDE, Chunk_de_touches({{0, 'x'}}), shade_saved_meanwhile, Chunk(3),
+                          Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), grid_saved_meanwhile}));
          },
          Joindre({Chunk(1), shade_saved_meanwhile, Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7),
                   Chunk(8), grid_saved_meanwhile})},
@@ -198,7 +202,8 @@ TEST_F(Vostel, ASaveKeepsTheOtherChunksAsTheFileHoldsThemThen)
 
 TEST_F(Vostel, KeepsTheOldFileAndTheNewKeysWhenTheDiskIsFull)
 {
-    const Octets cfg = Joindre({CFG_VIDE, Chunk(2, Octets(8209, 1))});
+    const Octets cfg = Joindre({CFG_VIDE, Chunk(2, Octets(8209, 1)), Chunk(3), Chunk(4), Chunk(5),
+                                Chunk(6), Chunk(7), Chunk(8), Chunk(9)});
     Lancer_sur(cfg);
     Presser_tour_a_tour({SDLK_RETURN, 'k', SDLK_ESCAPE});
     {

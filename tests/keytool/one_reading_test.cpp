@@ -127,10 +127,10 @@ TEST_F(OneReading, EveryDamageGivesTheThreeReadersTheSameKeysAndSettingsAndOneSa
             damaged[header + 1] = static_cast<u8>(size);
             damaged[header + 2] = static_cast<u8>(size >> 8);
         }
-        // A size that its type never has, or a cut, costs the chunk before it too, which may be in
-        // its place only by a wrong size of its own.
-        const bool possible = size >= 0 && Taille_de_chunk_possible(chunk, size);
-        const u8 first_lost = possible || chunk == CHUNK_TOUCHES ? chunk : chunk - 1;
+        // A size that its type never has, a size of 0, or a cut, costs the two chunks before it
+        // too, which may be in their places only by a wrong size.
+        const bool possible = size > 0 && Taille_de_chunk_possible(chunk, size);
+        const u8 first_lost = possible ? chunk : std::max(chunk - 2, 0);
         std::vector<std::string_view> lost;
         for (u8 type = std::max<u8>(first_lost, CHUNK_MODES_VIDEO); type < NB_CHUNKS; ++type)
             lost.push_back(NOMS_DES_CHUNKS[type]);

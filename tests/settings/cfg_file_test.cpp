@@ -360,17 +360,18 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
          unknown_type,
          {"video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colors",
           "quick shade", "grid"}},
-        // What lies before the damage may be where it is only by a wrong size.
+        // The two chunks before the damage may be where they are only by a wrong size.
         {"cut in the shades",
          cut_in_shades,
          {"video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colors",
           "quick shade", "grid"}},
         {"cut in the stencil",
          cut_in_stencil,
-         {"mask", "stencil", "gradients", "smooth", "excluded colors", "quick shade", "grid"}},
+         {"shades", "mask", "stencil", "gradients", "smooth", "excluded colors", "quick shade",
+          "grid"}},
         {"cut in the smooth",
          cut_in_smooth,
-         {"gradients", "smooth", "excluded colors", "quick shade", "grid"}}};
+         {"stencil", "gradients", "smooth", "excluded colors", "quick shade", "grid"}}};
     for (const auto& [name, damaged, lost] : cases) {
         Reinitialiser_modes();
         Config_par_defaut();
@@ -433,14 +434,17 @@ TEST_F(CfgFile, NoSettingIsTakenFromBytesThatADamagedSizeHasShifted)
     std::vector<std::string_view> everything = {"keys"};
     everything.insert(everything.end(), from_ratings.begin(), from_ratings.end());
     const std::tuple<const char*, Octets, std::vector<std::string_view>> cases[] = {
-        {"shades 0 over a mask's header", sized(shades, 0), from("shades")},
+        // An empty chunk may be three bytes of data, and the chunk before it where the walk went
+        // astray.
+        {"shades 0 over a mask's header", sized(shades, 0), from_ratings},
         {"ratings 0", sized(ratings, 0), from_ratings},
         {"ratings 5", sized(ratings, 5), from_ratings},
         {"cut before the gradients", Octets(sound.begin(), sound.begin() + gradients),
-         from("gradients")},
+         from("stencil")},
         {"the mask's type is the excluded colors'",
          retyped(shades + 3 + 8209, CHUNK_EXCLUDE_COLORS),
-         {"mask", "smooth", "excluded colors", "quick shade", "grid"}},
+         {"video modes", "shades", "mask", "gradients", "smooth", "excluded colors", "quick shade",
+          "grid"}},
         {"cut after the header", EN_TETE, everything}};
     for (const auto& [name, damaged, lost] : cases) {
         SCOPED_TRACE(name);
