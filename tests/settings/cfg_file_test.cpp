@@ -314,7 +314,10 @@ TEST_F(CfgFile, AFileWhoseKeysCannotBeReadIsLeftAsItIs)
     Octets signature = sound;
     signature[1] = 'X';
     const Octets cut_in_keys(sound.begin(), sound.begin() + 500);
-    for (const Octets& damaged : {bad_record, version, signature, cut_in_keys}) {
+    // The first record names the second's command, as a record moved by a damage may.
+    Octets repeated = sound;
+    std::copy_n(&sound[EN_TETE.size() + 3 + 6], 2, &repeated[EN_TETE.size() + 3]);
+    for (const Octets& damaged : {bad_record, version, signature, cut_in_keys, repeated}) {
         Reinitialiser_modes();
         EXPECT_NE(Charger(damaged), SUCCES);
         EXPECT_TRUE(CFG_a_laisser_tel_quel());
