@@ -14,13 +14,16 @@ bool Taille_de_chunk_possible(u8 type, u16 size)
 
 namespace {
 
-// Takes a chunk out of those that can be trusted. The keys stay: they are always written first, no
-// other chunk has their size, and each of their records names a command, each command once, which
-// records that a damage has moved no longer do.
-void Douter(Plan_CFG& plan, u8 type)
+// Takes a chunk out of those that can be trusted. The keys stay where they are, for vostel to take
+// each record that it can read, and are doubted only where the damage comes right after them: each
+// of their records names a command, each command once, which records that the damage has moved no
+// longer do, but for the last one or two.
+void Douter(Plan_CFG& plan, u8 type, bool right_before)
 {
     if (type != CHUNK_TOUCHES)
         plan.Chunks[type].reset();
+    else if (right_before)
+        plan.Touches_fiables = false;
 }
 
 } // namespace
@@ -47,7 +50,7 @@ Plan_CFG Reperer_les_chunks(std::span<const u8> file)
             break;
         // Of two chunks of one type, either may be another chunk whose type was damaged.
         if (plan.Chunks[type]) {
-            Douter(plan, type);
+            Douter(plan, type, false);
             break;
         }
         if (size > file.size() - offset - TAILLE_FICHE_CHUNK)
@@ -67,7 +70,7 @@ Plan_CFG Reperer_les_chunks(std::span<const u8> file)
         for (std::size_t index = 0; index < walked.size(); ++index) {
             const int next = index + 1 < walked.size() ? walked[index + 1] : int{NB_CHUNKS};
             if (next != walked[index] + 1)
-                Douter(plan, walked[index]);
+                Douter(plan, walked[index], true);
         }
         return plan;
     }
@@ -81,7 +84,7 @@ Plan_CFG Reperer_les_chunks(std::span<const u8> file)
         const std::optional<Place_chunk>& place = plan.Chunks[*type];
         const bool doubtful = !place || (*type >= CHUNK_SHADE && place->Taille == 0);
         if (astray > 0 || doubtful)
-            Douter(plan, *type);
+            Douter(plan, *type, astray == 2 || doubtful);
         astray = doubtful ? 2 : astray - 1;
     }
     return plan;

@@ -18,8 +18,10 @@ struct Plan_CFG {
     En_tete_CFG En_tete = En_tete_CFG::ABIME;
     Version_CFG Version{};
     // The chunks that can be trusted, by type; none past a damaged header. A type that is not
-    // here is one that the file lacks, or damaged, or past the damage.
+    // here is one that the file lacks, or damaged, or past the damage. The keys are here wherever
+    // they were found, and Touches_fiables says whether they may be taken whole.
     std::array<std::optional<Place_chunk>, NB_CHUNKS> Chunks;
+    bool Touches_fiables = true;
     bool Entier = false; // every byte up to the end of the file is a chunk in its place
 };
 
@@ -42,5 +44,6 @@ bool Taille_de_chunk_possible(u8 type, u16 size);
 // it is where its size says: in a file that is not whole, neither of the two chunks before the
 // damage is, nor an empty chunk of settings or the first of two chunks of one type, nor either of
 // the two before one of those; in a whole file in the writers' order, the chunk before a missing
-// one is not. The keys are kept in each case, as their records are checked one by one.
+// one is not. The keys, whose records are checked one by one, are doubted only where the damage or
+// the missing chunk comes right after them.
 Plan_CFG Reperer_les_chunks(std::span<const u8> file);

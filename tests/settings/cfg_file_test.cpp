@@ -287,8 +287,9 @@ TEST_F(CfgFile, ASaveWritesTheKeysThatTheFileHoldsNowWithTheDrawingModesInUse)
 {
     constexpr int scroll_left = 2;
     constexpr u16 saved_by_vostel = TOUCHE_SHIFT | SDLK_F11;
-    Ecrire_fichier(path, EN_TETE + Chunk_de_touches({{scroll_left, saved_by_vostel}}) +
-                             Chunk(CHUNK_MASK, Octets(NB_COULEURS, 1)));
+    Ecrire_fichier(
+        path, Sans_reglages({{CHUNK_TOUCHES, Chunk_de_touches({{scroll_left, saved_by_vostel}})},
+                             {CHUNK_MASK, Octets(NB_COULEURS, 1)}}));
     Snap_Largeur = 5;
     Sauver();
     EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], ConfigTouche[scroll_left].Code_touche)
@@ -314,10 +315,14 @@ TEST_F(CfgFile, AFileWhoseKeysCannotBeReadIsLeftAsItIs)
     Octets signature = sound;
     signature[1] = 'X';
     const Octets cut_in_keys(sound.begin(), sound.begin() + 500);
+    // Keys whose end a damage has moved may still name every command once.
+    Octets right_after_keys = sound;
+    right_after_keys[EN_TETE.size() + 3 + 804] = NB_CHUNKS;
     // The first record names the second's command, as a record moved by a damage may.
     Octets repeated = sound;
     std::copy_n(&sound[EN_TETE.size() + 3 + 6], 2, &repeated[EN_TETE.size() + 3]);
-    for (const Octets& damaged : {bad_record, version, signature, cut_in_keys, repeated}) {
+    for (const Octets& damaged :
+         {bad_record, version, signature, cut_in_keys, repeated, right_after_keys}) {
         Reinitialiser_modes();
         EXPECT_NE(Charger(damaged), SUCCES);
         EXPECT_TRUE(CFG_a_laisser_tel_quel());
@@ -351,7 +356,7 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
     grid_0[grid] = grid_0[grid + 1] = 0;
     const Octets cut_in_shades(sound.begin(), sound.begin() + shades + 2000);
     Octets unknown_type = sound;
-    unknown_type[EN_TETE.size() + 3 + 804] = NB_CHUNKS; // where the ratings begin
+    unknown_type[shades - 3] = NB_CHUNKS;
     const std::size_t stencil_end = shades + 8209 + 3 + 256 + 3 + 256;
     const Octets cut_in_stencil(sound.begin(), sound.begin() + stencil_end - 1);
     const std::size_t smooth_end = sound.size() - (3 + 8) - (3 + 2) - (3 + 256);
