@@ -1,5 +1,7 @@
 #include "common/cfg_map.hpp"
 
+#include "common/cfg_keys.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -15,9 +17,9 @@ bool Taille_de_chunk_possible(u8 type, u16 size)
 namespace {
 
 // Takes a chunk out of those that can be trusted. The keys stay where they are, for vostel to take
-// each record that it can read, and are doubted only where the damage comes right after them: each
-// of their records names a command, each command once, which records that the damage has moved no
-// longer do, but for the last one or two.
+// each record that it can read, and are doubted only where the reading stops right after them:
+// each of their records names a command, each command once, which records that a damage has moved
+// no longer do, but for the last one.
 void Douter(Plan_CFG& plan, u8 type, bool right_before)
 {
     if (type != CHUNK_TOUCHES)
@@ -26,9 +28,7 @@ void Douter(Plan_CFG& plan, u8 type, bool right_before)
         plan.Touches_fiables = false;
 }
 
-} // namespace
-
-Plan_CFG Reperer_les_chunks(std::span<const u8> file)
+Plan_CFG Parcourir(std::span<const u8> file)
 {
     Plan_CFG plan;
     if (file.size() < TAILLE_EN_TETE_CFG ||
@@ -70,7 +70,7 @@ Plan_CFG Reperer_les_chunks(std::span<const u8> file)
         for (std::size_t index = 0; index < walked.size(); ++index) {
             const int next = index + 1 < walked.size() ? walked[index + 1] : int{NB_CHUNKS};
             if (next != walked[index] + 1)
-                Douter(plan, walked[index], true);
+                Douter(plan, walked[index], false);
         }
         return plan;
     }
@@ -87,5 +87,25 @@ Plan_CFG Reperer_les_chunks(std::span<const u8> file)
             Douter(plan, *type, astray == 2 || doubtful);
         astray = doubtful ? 2 : astray - 1;
     }
+    return plan;
+}
+
+// Every writer names each command once, and a record that a damage has moved no longer does: no
+// key is read as 0, so a command that keeps 0 is one that the chunk left out.
+bool Chaque_commande_une_fois(std::span<const u8> data, const Version_CFG& version)
+{
+    Touches_CFG named{};
+    return !Lire_les_touches_du_CFG(data, version, named) || std::ranges::count(named, 0) == 0;
+}
+
+} // namespace
+
+Plan_CFG Reperer_les_chunks(std::span<const u8> file)
+{
+    Plan_CFG plan = Parcourir(file);
+    if (const auto& keys = plan.Chunks[CHUNK_TOUCHES])
+        plan.Touches_fiables =
+            plan.Touches_fiables &&
+            Chaque_commande_une_fois(file.subspan(keys->Debut, keys->Taille), plan.Version);
     return plan;
 }

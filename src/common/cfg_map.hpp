@@ -44,6 +44,6 @@ bool Taille_de_chunk_possible(u8 type, u16 size);
 // it is where its size says: in a file that is not whole, neither of the two chunks before the
 // damage is, nor an empty chunk of settings or the first of two chunks of one type, nor either of
 // the two before one of those; in a whole file in the writers' order, the chunk before a missing
-// one is not. The keys, whose records are checked one by one, are doubted only where the damage or
-// the missing chunk comes right after them.
+// one is not. The keys, whose records are checked one by one, are doubted only where the reading
+// stops right after them.
 Plan_CFG Reperer_les_chunks(std::span<const u8> file);

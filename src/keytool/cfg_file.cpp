@@ -55,7 +55,7 @@ bool Trouver_les_chunks(Donnees file, Chunks& chunks, Version_CFG& version)
         if (const auto& place = plan.Chunks[type])
             chunks[type] = file.subspan(place->Debut, place->Taille);
     version = plan.Version;
-    return plan.En_tete == En_tete_CFG::BON && plan.Entier;
+    return plan.En_tete == En_tete_CFG::BON && plan.Entier && plan.Touches_fiables;
 }
 
 // One line for each chunk found, in the order of the file: its type, where its data begins and

@@ -177,11 +177,7 @@ bool Lire_touches(std::span<const u8> data, const Version_CFG& version)
         const u16 key = Raccourci_de_la_touche(record);
         keys[record] = key == SANS_RACCOURCI ? TOUCHE_SUPPRIMEE : key;
     }
-    // Every writer names each command once, and a record that a damage has moved no longer does:
-    // no key is read as 0, so a command that keeps 0 is one that the chunk left out.
-    Touches_CFG named{};
-    if (!Lire_les_touches_du_CFG(data, version, named) || std::ranges::count(named, 0) != 0 ||
-        !Lire_les_touches_du_CFG(data, version, keys))
+    if (!Lire_les_touches_du_CFG(data, version, keys))
         return false;
     for (int record = 0; record < NB_TOUCHES; ++record)
         Raccourci_de_la_touche(record) =
