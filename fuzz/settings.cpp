@@ -1,4 +1,5 @@
 // Reads each input as pimb.cfg, in Pimbra and in vostel, and as pimb.ini.
+#include "common/cfg_map.hpp"
 #include "core/screen/errors.hpp"
 #include "keytool/cfg_file.hpp"
 #include "keytool/key_list.hpp"
@@ -68,8 +69,8 @@ void Verifier_le_CFG(std::span<const u8> data)
     const Lecture_de_vostel vostel = Lire_dans_vostel();
     const bool for_vostel = data.size() >= TAILLE_EN_TETE_CFG;
     Exiger(vostel.Lu == for_vostel, "vostel reads what holds a header");
+    // Where Pimbra refuses the keys, vostel keeps those that it can read.
     if (for_vostel) {
-        // Where Pimbra refuses the keys, vostel may still keep each record that it can read.
         Exiger(pimbra.Laisse || vostel.Cles == pimbra.Valeurs.keys,
                "vostel reads the keys that Pimbra reads");
         Exiger(pimbra.Resultat != SUCCES || !vostel.Endommage,
@@ -96,17 +97,20 @@ void Verifier_le_CFG(std::span<const u8> data)
                "the pimb.cfg that Pimbra saves is whole to vostel");
     }
 
-    // vostel's save carries over the chunks that both programs read, and mends any damage.
+    // vostel's save carries over the chunks that both programs read, and mends any damage. Behind
+    // a header that Pimbra does not trust, vostel reads chunks that Pimbra did not.
     if (!for_vostel)
         return;
     Deposer(CFG, data);
     Lire_dans_vostel();
     Exiger(vostel::Enregistrer_config(), "vostel saves");
     const Lecture_de_pimbra after_vostel = Lire_dans_pimbra();
-    bool same = !after_vostel.Laisse;
-    for (u8 chunk = pimbra.Laisse ? CHUNK_MODES_VIDEO : CHUNK_TOUCHES; chunk < NB_CHUNKS; ++chunk)
-        same = same && after_vostel.Valeurs.Memes(pimbra.Valeurs, chunk);
-    Exiger(same, "the pimb.cfg that vostel saves gives Pimbra what it read before");
+    Exiger(!after_vostel.Laisse && after_vostel.Valeurs.keys == vostel.Cles,
+           "the pimb.cfg that vostel saves gives Pimbra vostel's keys");
+    if (Reperer_les_chunks(data).En_tete == En_tete_CFG::BON)
+        for (u8 chunk = CHUNK_MODES_VIDEO; chunk < NB_CHUNKS; ++chunk)
+            Exiger(after_vostel.Valeurs.Memes(pimbra.Valeurs, chunk),
+                   "the pimb.cfg that vostel saves gives Pimbra the settings that it read before");
     const Lecture_de_vostel vostel_again = Lire_dans_vostel();
     Exiger(vostel_again.Lu && !vostel_again.Endommage && vostel_again.Cles == vostel.Cles,
            "the pimb.cfg that vostel saves is whole to vostel");

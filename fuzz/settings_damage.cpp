@@ -184,9 +184,11 @@ void Verifier(const Octets& damaged, const Reglages_du_CFG& users, const Reglage
     const Lecture_de_pimbra after_vostel = Lire_dans_pimbra();
     Exiger(after_vostel.Resultat == SUCCES && after_vostel.Noms.empty() && !after_vostel.Laisse,
            "Pimbra reads what vostel saved with no warning");
-    for (u8 chunk = CHUNK_MODES_VIDEO; chunk < NB_CHUNKS; ++chunk)
-        Exiger(after_vostel.Valeurs.Memes(pimbra.Valeurs, chunk),
-               "vostel carries the settings that Pimbra read, and no others");
+    // Behind a header that Pimbra refuses, vostel carries what it can read.
+    if (Reperer_les_chunks(damaged).En_tete == En_tete_CFG::BON)
+        for (u8 chunk = CHUNK_MODES_VIDEO; chunk < NB_CHUNKS; ++chunk)
+            Exiger(after_vostel.Valeurs.Memes(pimbra.Valeurs, chunk),
+                   "vostel carries the settings that Pimbra read, and no others");
     Exiger(pimbra.Laisse || after_vostel.Valeurs.keys == pimbra.Valeurs.keys,
            "vostel saves the keys that Pimbra reads");
 

@@ -124,11 +124,17 @@ const char* Ce_qui_n_a_pu_etre_lu()
 }
 
 // The user's keys may still be in the file, which this run leaves alone: the user must know why
-// they are not in use.
+// they are not in use, and how to have them back.
 void Signaler_un_CFG_illisible()
 {
-    Warning_message({Ce_qui_n_a_pu_etre_lu(), "Its keys are the defaults for now,",
-                     "and the file will be left as it is", "when Pimbra quits."});
+    std::vector<std::string> lines = {Ce_qui_n_a_pu_etre_lu(), "Its keys are the defaults for now,",
+                                      "and the file will be left as it is", "when Pimbra quits."};
+    // vostel cannot open a file that this program could not open either.
+    if (!CFG_illisible()) {
+        lines.emplace_back("vostel mends it, keeping the keys");
+        lines.emplace_back("that it can read.");
+    }
+    Warning_message(lines);
 }
 
 // The names, a few to a line.

@@ -46,7 +46,7 @@ constexpr u16 TAILLE_CHUNK_TOUCHES = NB_TOUCHES * TAILLE_FICHE_TOUCHE_CFG;
 // A record of CHUNK_MODES_VIDEO: the rating as a byte, the width and the height as words.
 constexpr int TAILLE_FICHE_MODE_CFG = 5;
 
-// The size of each chunk of a fixed layout, from CHUNK_SHADE on. A writer that did not find one
-// writes it empty instead.
-constexpr std::array<u16, NB_CHUNKS - CHUNK_SHADE> TAILLE_CHUNK_FIXE = {8209, 256, 256, 225,
-                                                                        9,    256, 2,   8};
+// The size of each chunk of a fixed layout, from CHUNK_SHADE on; a size too few or too many is a
+// compile error. A writer that did not find one writes it empty instead.
+constexpr std::array<u16, NB_CHUNKS - CHUNK_SHADE> TAILLE_CHUNK_FIXE =
+    std::to_array<u16>({8209, 256, 256, 225, 9, 256, 2, 8});

@@ -28,18 +28,20 @@ void Douter(Plan_CFG& plan, u8 type, bool right_before)
         plan.Touches_fiables = false;
 }
 
-Plan_CFG Parcourir(std::span<const u8> file)
+Plan_CFG Parcourir(std::span<const u8> file, En_tetes_parcourus headers)
 {
     Plan_CFG plan;
-    if (file.size() < TAILLE_EN_TETE_CFG ||
-        !std::equal(SIGNATURE_CFG.begin(), SIGNATURE_CFG.end(), file.begin()))
+    if (file.size() < TAILLE_EN_TETE_CFG)
         return plan;
     std::copy_n(file.begin() + SIGNATURE_CFG.size(), plan.Version.size(), plan.Version.begin());
-    if (plan.Version != VERSION_CFG && !Version_a_scancodes(plan.Version)) {
+    if (!std::equal(SIGNATURE_CFG.begin(), SIGNATURE_CFG.end(), file.begin()))
+        plan.En_tete = En_tete_CFG::ABIME;
+    else if (plan.Version != VERSION_CFG && !Version_a_scancodes(plan.Version))
         plan.En_tete = En_tete_CFG::AUTRE_VERSION;
+    else
+        plan.En_tete = En_tete_CFG::BON;
+    if (plan.En_tete != En_tete_CFG::BON && headers == En_tetes_parcourus::CONNUS)
         return plan;
-    }
-    plan.En_tete = En_tete_CFG::BON;
 
     std::size_t offset = TAILLE_EN_TETE_CFG;
     std::vector<u8> walked; // the types, in the order of the file
@@ -95,14 +97,15 @@ Plan_CFG Parcourir(std::span<const u8> file)
 bool Chaque_commande_une_fois(std::span<const u8> data, const Version_CFG& version)
 {
     Touches_CFG named{};
-    return !Lire_les_touches_du_CFG(data, version, named) || std::ranges::count(named, 0) == 0;
+    return !Lire_les_touches_du_CFG(data, version, named, Commande_inconnue::REFUSE_LE_CHUNK) ||
+           std::ranges::count(named, 0) == 0;
 }
 
 } // namespace
 
-Plan_CFG Reperer_les_chunks(std::span<const u8> file)
+Plan_CFG Reperer_les_chunks(std::span<const u8> file, En_tetes_parcourus headers)
 {
-    Plan_CFG plan = Parcourir(file);
+    Plan_CFG plan = Parcourir(file, headers);
     if (const auto& keys = plan.Chunks[CHUNK_TOUCHES])
         plan.Touches_fiables =
             plan.Touches_fiables &&

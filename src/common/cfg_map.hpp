@@ -16,10 +16,11 @@ struct Place_chunk {
 
 struct Plan_CFG {
     En_tete_CFG En_tete = En_tete_CFG::ABIME;
-    Version_CFG Version{};
-    // The chunks that can be trusted, by type; none past a damaged header. A type that is not
-    // here is one that the file lacks, or damaged, or past the damage. The keys are here wherever
-    // they were found, and Touches_fiables says whether they may be taken whole.
+    Version_CFG Version{}; // the bytes where the version belongs, in a file that holds a header
+    // The chunks that can be trusted, by type; none past a header that the walk was not asked to
+    // pass. A type that is not here is one that the file lacks, or damaged, or past the damage. The
+    // keys are here wherever they were found, and Touches_fiables says whether they may be taken
+    // whole.
     std::array<std::optional<Place_chunk>, NB_CHUNKS> Chunks;
     bool Touches_fiables = true;
     bool Entier = false; // every byte up to the end of the file is a chunk in its place
@@ -38,6 +39,10 @@ constexpr std::size_t TAILLE_MAX_CFG = [] {
 // Whether a writer ever gives a chunk of this type this size.
 bool Taille_de_chunk_possible(u8 type, u16 size);
 
+// Which headers the chunks are walked behind. Pimbra trusts nothing behind a damaged header or one
+// of another version; vostel reads what it can there, so that its save keeps the user's keys.
+enum class En_tetes_parcourus { CONNUS, TOUS };
+
 // Walks the chunks from the header on. The walk ends at the first chunk whose header is cut short,
 // whose type is unknown or seen before, whose size its type never has, or whose data passes the
 // end of the file: nothing from there on can be trusted. A chunk is trusted only when what follows
@@ -46,4 +51,5 @@ bool Taille_de_chunk_possible(u8 type, u16 size);
 // the two before one of those; in a whole file in the writers' order, the chunk before a missing
 // one is not. The keys, whose records are checked one by one, are doubted only where the reading
 // stops right after them.
-Plan_CFG Reperer_les_chunks(std::span<const u8> file);
+Plan_CFG Reperer_les_chunks(std::span<const u8> file,
+                            En_tetes_parcourus headers = En_tetes_parcourus::CONNUS);

@@ -6,7 +6,8 @@
 
 constexpr std::string_view TOUCHE_OBLIGATOIRE = "This hotkey cannot be removed.";
 
-constexpr std::array<Fiche_touche, NB_TOUCHES> ConfigTouche = {{
+// A row too few or too many is a compile error: every row is matched to others by its index.
+constexpr std::array<Fiche_touche, NB_TOUCHES> ConfigTouche = std::to_array<Fiche_touche>({
     // Scrolling
     {0, "Scroll up", "Scrolls the picture up, both in magnify and normal mode.", TOUCHE_OBLIGATOIRE,
      false, SDLK_UP},
@@ -333,7 +334,7 @@ constexpr std::array<Fiche_touche, NB_TOUCHES> ConfigTouche = {{
      "A grabbed brush is not resized.", true, ','},
     {122, "Enlarge paintbrush", "Makes the paintbrush one step larger, up to 127 pixels.",
      "A grabbed brush is not resized.", true, '.'},
-}};
+});
 
 static_assert(std::ranges::all_of(ConfigTouche, [](const Fiche_touche& record) {
     return record.Intitule.size() <= LONGUEUR_MAX_INTITULE &&

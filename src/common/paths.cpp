@@ -2,6 +2,8 @@
 
 #include "common/safe_replace.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
@@ -48,15 +50,56 @@ bool Fichier_existe(const std::string& path)
     return stat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
+namespace {
+
+// The path that a name finally reaches once its links are followed, and where that file exists,
+// the device and inode of the file and of its directory.
+struct Fichier_atteint {
+    std::filesystem::path Chemin;
+    std::optional<std::pair<dev_t, ino_t>> Fichier;
+    std::optional<std::pair<dev_t, ino_t>> Repertoire;
+};
+
+std::optional<std::pair<dev_t, ino_t>> Inode(const std::filesystem::path& path)
+{
+    struct stat status = {};
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
+std::optional<Fichier_atteint> Atteindre(const std::string& name)
+{
+    std::error_code error;
+    auto path = std::filesystem::weakly_canonical(Fichier_vise(name), error);
+    if (error)
+        return std::nullopt;
+    auto file = Inode(path);
+    auto directory = file ? Inode(path.parent_path()) : std::nullopt;
+    return Fichier_atteint{std::move(path), file, directory};
+}
+
+bool Egaux_sans_la_casse(const std::string& name, const std::string& other)
+{
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(name, other, {}, lower, lower);
+}
+
+} // namespace
+
 bool Meme_fichier(const std::string& path, const std::string& other)
 {
-    const auto resolved = [](const std::string& name) {
-        std::error_code error;
-        const auto real = std::filesystem::weakly_canonical(Fichier_vise(name), error);
-        return error ? std::optional<std::filesystem::path>() : std::optional(real);
-    };
-    const auto first = resolved(path);
-    return first && first == resolved(other);
+    const auto first = Atteindre(path);
+    const auto second = Atteindre(other);
+    if (!first || !second)
+        return false;
+    if (first->Chemin == second->Chemin)
+        return true;
+    // Two paths to one entry: a name in another case where the system ignores it, or a folder
+    // mounted twice. Hard links under other names stay apart, since a save replaces one name.
+    return first->Fichier && first->Fichier == second->Fichier && first->Repertoire &&
+           first->Repertoire == second->Repertoire &&
+           Egaux_sans_la_casse(first->Chemin.filename(), second->Chemin.filename());
 }
 
 bool Repertoire_existe(const std::string& path)

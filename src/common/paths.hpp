@@ -24,8 +24,10 @@ std::optional<std::string> Repertoire_de_travail();
 // False only when the system says that there is no such entry: in doubt, a file exists.
 bool Fichier_existe(const std::string& path);
 
-// Whether a save under either name would replace the same file: the same path, once the symbolic
-// links are followed. A hard link is another file, since a save replaces that name alone.
+// Whether a save under either name would replace the same file, the one question that every
+// "is this that file" asks: the same path once the symbolic links are followed, or, for a file
+// that exists, the same inode in the same directory under a name that differs at most in case. A
+// hard link under another name is another file, since a save replaces that name alone.
 bool Meme_fichier(const std::string& path, const std::string& other);
 
 // True for "..", and for a directory or a link to one, whether or not it may be read.

@@ -90,6 +90,14 @@ void Fonte_bitmap_Ecrire(SDL_Surface* target, const Fiche_fonte_bitmap& font, in
     }
 }
 
+int Fonte_bitmap_Largeur(const Fiche_fonte_bitmap& font, std::string_view text)
+{
+    int width = 0;
+    for (const char character : text)
+        width += Chasse(font, Glyphe_de(font, character).value_or(0));
+    return width;
+}
+
 u32 Fonte_bitmap_Lire_pixel(const SDL_Surface* picture, int x, int y)
 {
     assert(x >= 0 && x < picture->w);

@@ -37,6 +37,9 @@ std::optional<Fiche_fonte_bitmap> Fonte_bitmap_Initialiser(Surface picture);
 void Fonte_bitmap_Ecrire(SDL_Surface* target, const Fiche_fonte_bitmap& font, int x, int y,
                          std::string_view text);
 
+// How far the text advances from its first character to the place after its last.
+int Fonte_bitmap_Largeur(const Fiche_fonte_bitmap& font, std::string_view text);
+
 // The pixel value at (x, y), at any depth.
 u32 Fonte_bitmap_Lire_pixel(const SDL_Surface* picture, int x, int y);
 

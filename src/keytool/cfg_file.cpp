@@ -25,6 +25,7 @@ using Chunks = std::array<Donnees, NB_CHUNKS>; // with no data for a chunk that 
 std::vector<u8> FichierConfig;
 Chunks ChunkData; // within FichierConfig
 bool Endommage = false;
+Lecture_du_fichier Lu;
 
 std::optional<std::string_view> Lire_le_fichier(std::vector<u8>& content)
 {
@@ -46,15 +47,20 @@ std::optional<std::string_view> Lire_le_fichier(std::vector<u8>& content)
     return std::nullopt;
 }
 
-// The chunks that lie before the first damage, and whether the file is whole.
-bool Trouver_les_chunks(Donnees file, Chunks& chunks, Version_CFG& version)
+// The chunks that lie before the first damage, behind any header. Whether the file is whole, its
+// header sound, is in the plan.
+Plan_CFG Trouver_les_chunks(Donnees file, Chunks& chunks)
 {
-    const Plan_CFG plan = Reperer_les_chunks(file);
+    const Plan_CFG plan = Reperer_les_chunks(file, En_tetes_parcourus::TOUS);
     chunks = {};
     for (u8 type = 0; type < NB_CHUNKS; ++type)
         if (const auto& place = plan.Chunks[type])
             chunks[type] = file.subspan(place->Debut, place->Taille);
-    version = plan.Version;
+    return plan;
+}
+
+bool Entier(const Plan_CFG& plan)
+{
     return plan.En_tete == En_tete_CFG::BON && plan.Entier && plan.Touches_fiables;
 }
 
@@ -105,16 +111,20 @@ std::optional<std::string_view> Interpretation_du_fichier_config()
         return failure;
     if (FichierConfig.size() < TAILLE_EN_TETE_CFG)
         return "File pimb.cfg invalid.";
-    Version_CFG version{};
-    const bool whole = Trouver_les_chunks(FichierConfig, ChunkData, version);
+    const Plan_CFG plan = Trouver_les_chunks(FichierConfig, ChunkData);
     Afficher_les_chunks(FichierConfig, ChunkData);
-    // A chunk of keys that cannot be read gives none, as in the main program.
+    // A record that names no command is skipped, so that a save keeps the keys of the others.
     const Donnees keys = ChunkData[CHUNK_TOUCHES];
-    Touches_CFG read = Code_touche;
-    const bool keys_read = keys.data() == nullptr || Lire_les_touches_du_CFG(keys, version, read);
-    if (keys_read)
-        Code_touche = read;
-    Endommage = !whole || !keys_read;
+    Lu = {plan.En_tete, Entier(plan),
+          std::ranges::any_of(ChunkData, [](Donnees data) { return data.data() != nullptr; }), 0};
+    // A chunk that names a command twice and another not at all is whole to the main program.
+    const Touches_lues read =
+        keys.data() == nullptr
+            ? Touches_lues{}
+            : Lire_les_touches_du_CFG(keys, plan.Version, Code_touche, Commande_inconnue::SAUTEE)
+                  .value_or(Touches_lues{});
+    Lu.Touches_lues = read.Donnees;
+    Endommage = !Lu.Entier || read.Sautees > 0;
     return std::nullopt;
 }
 
@@ -123,15 +133,18 @@ bool Fichier_config_endommage()
     return Endommage;
 }
 
+const Lecture_du_fichier& Fichier_config_lu()
+{
+    return Lu;
+}
+
 bool Enregistrer_config()
 {
     // The main program may have saved its own chunks since the start, and they are kept. A file
     // that cannot be read whole now gives way to the one read at the start.
     std::vector<u8> now;
     Chunks chunks_now;
-    Version_CFG version_now{};
-    const bool whole_now =
-        !Lire_le_fichier(now) && Trouver_les_chunks(now, chunks_now, version_now);
+    const bool whole_now = !Lire_le_fichier(now) && Entier(Trouver_les_chunks(now, chunks_now));
     const Chunks& chunks = whole_now ? chunks_now : ChunkData;
     return Remplacer_fichier(NOM_DU_FICHIER, [&](FILE* file) {
         write_bytes(file, SIGNATURE_CFG.data(), SIGNATURE_CFG.size());

@@ -2,6 +2,8 @@
 // chunks over as they are.
 #pragma once
 
+#include "common/cfg_map.hpp"
+
 #include <optional>
 #include <string_view>
 
@@ -11,10 +13,22 @@ namespace vostel {
 bool Verifier_ecriture_possible();
 
 // Reads the file and lays its keys over Code_touche. Returns the message to show when it cannot.
-// A damaged file is read up to its damage, as the main program reads it.
+// A damaged file is read up to its damage, as the main program reads it, and so is one behind a
+// damaged header or one of another version. A record of keys that names no command is skipped.
 std::optional<std::string_view> Interpretation_du_fichier_config();
 
-// Whether the file read was damaged, so that a save mends it.
+// What the reading found.
+struct Lecture_du_fichier {
+    En_tete_CFG En_tete = En_tete_CFG::BON;
+    bool Entier = true;        // with a sound header, and every byte in a chunk in its place
+    bool Chunk_trouve = false; // at least one chunk lay in its place
+    int Touches_lues = 0;      // the records of ConfigTouche that the file gave a key
+};
+
+const Lecture_du_fichier& Fichier_config_lu();
+
+// Whether the file read was damaged or of another version, or held a record of keys that names no
+// command, so that a save mends it.
 bool Fichier_config_endommage();
 
 // Writes Code_touche and, from the file as it is now, the other chunks, each as it is. A file that

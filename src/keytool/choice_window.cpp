@@ -3,6 +3,9 @@
 #include "common/numbers.hpp"
 
 #include <SDL_keysym.h>
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace vostel {
 namespace {
@@ -13,27 +16,40 @@ constexpr int PAS_DES_BOUTONS = 50;
 constexpr int LARGEUR_BARRE = 15;
 constexpr int HAUTEUR_BARRE = 2;
 
-// Writes each line one step further than the last, and returns their number.
-int Ecrire_lignes(Point corner, Point step, std::string_view text)
+// The text cut at each '\n', and where a line would pass `width`, at its last space that fits.
+std::vector<std::string_view> Couper_en_lignes(std::string_view text, int width)
 {
-    for (int count = 1;; ++count) {
-        const std::size_t end = text.find('\n');
-        Texte(corner, text.substr(0, end));
-        if (end == std::string_view::npos)
-            return count;
-        text.remove_prefix(end + 1);
+    std::vector<std::string_view> lines;
+    for (;;) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::size_t cut = end;
+        while (Largeur_du_texte(text.substr(0, cut)) > width) {
+            const std::size_t space = text.rfind(' ', cut - 1);
+            if (space == std::string_view::npos || space == 0)
+                break;
+            cut = space;
+        }
+        lines.push_back(text.substr(0, cut));
+        if (cut == text.size())
+            return lines;
+        text.remove_prefix(cut + 1);
+    }
+}
+
+void Ecrire_lignes(Point corner, Point step, const std::vector<std::string_view>& lines)
+{
+    for (const std::string_view line : lines) {
+        Texte(corner, line);
         corner = corner + step;
     }
 }
 
 // Returns the corner of the box.
-Point Dessiner_boite(const Aspect_de_fenetre& look)
+Point Dessiner_boite(int width, int height, Couleur colour)
 {
-    const int width = look.Largeur * INTERLIGNE;
-    const int height = look.Hauteur * INTERLIGNE;
     const Point corner = {(LARGEUR_ECRAN - width) / 2, (HAUTEUR_ECRAN - height) / 2};
     Cadre({corner.X + OMBRE, corner.Y + OMBRE, width, height}, BLEU_NUIT);
-    Cadre({corner.X, corner.Y, width, height}, look.Fond);
+    Cadre({corner.X, corner.Y, width, height}, colour);
     return corner;
 }
 
@@ -58,11 +74,18 @@ int Choisir_un_bouton(const Aspect_de_fenetre& look, Point first_button, int cou
 
 int Fenetre_choix(const Aspect_de_fenetre& look, std::string_view text, std::string_view buttons)
 {
-    const Point first_line = Dessiner_boite(look) + Point{MARGE, INTERLIGNE};
-    const int lines = Ecrire_lignes(first_line, {0, INTERLIGNE}, text);
-    const Point first_button = first_line + Point{0, (lines + 2) * INTERLIGNE};
-    const int count = Ecrire_lignes(first_button, {PAS_DES_BOUTONS, 0}, buttons);
-    return Choisir_un_bouton(look, first_button, count);
+    const int width = look.Largeur * INTERLIGNE;
+    const std::vector<std::string_view> lines = Couper_en_lignes(text, width - 2 * MARGE);
+    const std::vector<std::string_view> labels =
+        Couper_en_lignes(buttons, std::numeric_limits<int>::max());
+    // Below the text: a blank line, the buttons and their bar, and a margin under it.
+    const int height = std::max(look.Hauteur, static_cast<int>(lines.size()) + 5) * INTERLIGNE;
+    const Point first_line = Dessiner_boite(width, height, look.Fond) + Point{MARGE, INTERLIGNE};
+    Ecrire_lignes(first_line, {0, INTERLIGNE}, lines);
+    const Point first_button =
+        first_line + Point{0, (static_cast<int>(lines.size()) + 2) * INTERLIGNE};
+    Ecrire_lignes(first_button, {PAS_DES_BOUTONS, 0}, labels);
+    return Choisir_un_bouton(look, first_button, static_cast<int>(labels.size()));
 }
 
 } // namespace vostel

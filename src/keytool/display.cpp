@@ -95,6 +95,11 @@ void Texte(Point corner, std::string_view text)
     Fonte_bitmap_Ecrire(Ecran, MyFont, corner.X, corner.Y, text);
 }
 
+int Largeur_du_texte(std::string_view text)
+{
+    return Fonte_bitmap_Largeur(MyFont, text);
+}
+
 u16 Lire_Touche()
 {
     Afficher_tout();

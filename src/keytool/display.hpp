@@ -50,6 +50,9 @@ void Cadre(Rectangle area, Couleur colour);
 // One line of text, by its top-left corner.
 void Texte(Point corner, std::string_view text);
 
+// How wide Texte draws this line.
+int Largeur_du_texte(std::string_view text);
+
 // Shows all that has been drawn, then waits for a key and returns its code. Throws
 // Arret_par_signal instead when a signal asks the program to end.
 u16 Lire_Touche();

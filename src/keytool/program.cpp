@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace vostel {
 namespace {
@@ -29,6 +30,29 @@ void Signaler(std::string_view failure)
     Fenetre_choix(FENETRE_ORDINAIRE, failure, "Ok");
 }
 
+// What the reading found, and what a save will do. Fenetre_choix breaks the lines.
+std::string Avis_sur_le_fichier(const Lecture_du_fichier& read)
+{
+    std::string notice;
+    switch (read.En_tete) {
+    case En_tete_CFG::BON: notice = "pimb.cfg is damaged."; break;
+    case En_tete_CFG::AUTRE_VERSION: notice = "pimb.cfg is from another version."; break;
+    case En_tete_CFG::ABIME: notice = "The header of pimb.cfg is damaged."; break;
+    }
+    if (!read.Chunk_trouve)
+        notice += "\nNothing in it could be read: the keys are the defaults.";
+    else if (read.Touches_lues == 0)
+        notice += "\nNone of its keys could be read: they are the defaults.";
+    else if (read.Touches_lues < NB_TOUCHES)
+        notice += "\n" + std::to_string(read.Touches_lues) + " of its " +
+                  std::to_string(NB_TOUCHES) + " keys could be read.\nThe others are the defaults.";
+    else
+        notice += "\nAll " + std::to_string(NB_TOUCHES) + " of its keys could be read.";
+    notice += read.En_tete == En_tete_CFG::BON ? "\nA save mends the file."
+                                               : "\nA save writes it in this version.";
+    return notice;
+}
+
 // False once a failure has been shown.
 bool Initialiser_config()
 {
@@ -37,8 +61,7 @@ bool Initialiser_config()
     if (failure)
         Signaler(*failure);
     else if (Fichier_config_endommage())
-        Signaler("pimb.cfg is damaged. The keys that could\n"
-                 "be read are shown; a save mends the file.");
+        Signaler(Avis_sur_le_fichier(Fichier_config_lu()));
     return !failure;
 }
 

@@ -14,12 +14,13 @@
 
 namespace {
 
-constexpr std::array<Fiche_format, NB_FORMATS> FORMATS = {{
+// By FORMAT_ number; a row too few or too many is a compile error.
+constexpr std::array<Fiche_format, NB_FORMATS> FORMATS = std::to_array<Fiche_format>({
     {"pkm", Test_PKM, Load_PKM, Save_PKM, true, true},
     {"lbm", Test_LBM, Load_LBM, Save_LBM, true, false},
     {"gif", Test_GIF, Load_GIF, Save_GIF, true, false},
     {"bmp", Test_BMP, Load_BMP, Save_BMP, true, false},
-    {"pcx", Test_PCX, Load_PCX, Save_PCX, true, false},
+    {"pcx", Test_PCX, Load_PCX, Save_PCX, true, false, nullptr, true},
     {"img", Test_IMG, Load_IMG, Save_IMG, true, false},
     {"sc?", Test_SCx, Load_SCx, Save_SCx, true, false},
     {"pi1", Test_PI1, Load_PI1, Save_PI1, true, false, Tient_dans_l_ecran_Atari},
@@ -27,7 +28,7 @@ constexpr std::array<Fiche_format, NB_FORMATS> FORMATS = {{
     {"cel", Test_CEL, Load_CEL, Save_CEL, true, false, Tient_dans_une_cellule},
     {"kcf", Test_KCF, Load_KCF, Save_KCF, false, false},
     {"pal", Test_PAL, Load_PAL, Save_PAL, false, false},
-}};
+});
 
 } // namespace
 

@@ -21,6 +21,8 @@ struct Fiche_format {
     bool Format_Commentaire; // it holds the comment
     // Whether the file keeps all of this picture; null when it always does.
     bool (*Format_Garde_tout)(const Image_a_sauver&) = nullptr;
+    // Some of its colours may follow its pixels; the others' are all read before the first one.
+    bool Format_Couleurs_en_fin = false;
 };
 
 // The row of FORMAT_PKM to FORMAT_PAL.

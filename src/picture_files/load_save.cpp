@@ -3,9 +3,11 @@
 #include "common/byte_io.hpp"
 #include "common/paths.hpp"
 #include "common/safe_replace.hpp"
+#include "common/temporary_value.hpp"
 #include "core/screen/errors.hpp"
 #include "core/screen/palette_output.hpp"
 #include "core/state/file_selector.hpp"
+#include "core/state/graphics.hpp"
 #include "core/ui/message_boxes.hpp"
 #include "drawing/brush.hpp"
 #include "drawing/page_files.hpp"
@@ -109,7 +111,35 @@ bool Garde_toute_l_image(const Fiche_format& format)
     return !format.Format_Garde_tout || format.Format_Garde_tout(Pixels_de(L_IMAGE));
 }
 
-void Livrer_l_image(int format)
+// A reader may leave an entry of the palette as the page before had it, where a freshly started
+// program would have its start-up colour. The rule above asks for the colours that the pixels use,
+// so the reader runs once more from the start-up palette, keeping nothing but the colours that it
+// sets, and stopped at its pixels when no colour follows them. A reduced picture needs none of
+// this: its colours all come from its pixels.
+bool Redonne_les_couleurs_employees(const Fiche_format& format, FILE* file)
+{
+    if (!Chargement_en_cours.Buffer_image_24b.empty())
+        return true;
+    const Fiche_palette loaded = Principal_Palette;
+    const Etat_conserve kept = Etat_expose();
+    Chargement load = std::exchange(Chargement_en_cours, {});
+    Chargement_en_cours.Couleurs_seules = !format.Format_Couleurs_en_fin;
+    {
+        const Valeur_temporaire sink(Pixel_de_chargement, Pixel_Chargement_nulle_part);
+        Principal_Palette = Palette_defaut;
+        std::ignore = Decoder(format, file);
+    }
+    const Fiche_palette fresh = Principal_Palette;
+    Etat_expose() = kept;
+    Chargement_en_cours = std::move(load);
+    const auto used = Pixels_de(L_IMAGE).Couleurs_employees();
+    for (int colour = 0; colour < NB_COULEURS; ++colour)
+        if (used[colour] && fresh[colour] != loaded[colour])
+            return false;
+    return true;
+}
+
+void Livrer_l_image(int format, FILE* file)
 {
     if (!Quelque_chose_est_arrive()) {
         Download_infos_page_principal();
@@ -120,7 +150,8 @@ void Livrer_l_image(int format)
     // the page to the file that held it.
     const Fiche_format& row = Fiche_du_format(format);
     if (row.Format_Backup_done)
-        Confier_la_page_a_son_fichier(Principal_Tenue, Garde_toute_l_image(row));
+        Confier_la_page_a_son_fichier(
+            Principal_Tenue, Garde_toute_l_image(row) && Redonne_les_couleurs_employees(row, file));
     else
         Backup_de_la_palette();
     Principal_Format_fichier = format;
@@ -182,7 +213,7 @@ bool Charger_image()
         if (En_mode(Pixel_Chargement_dans_brosse))
             Livrer_la_brosse();
         else
-            Livrer_l_image(format);
+            Livrer_l_image(format, file.get());
         Set_palette(Principal_Palette);
     }
     return std::exchange(Chargement_en_cours, {}).Largeur != 0;

@@ -48,6 +48,10 @@ void Palette_fake_24b(Fiche_palette& palette)
 
 bool Initialiser_preview_24b(int width, int height)
 {
+    if (Pixel_de_chargement == Pixel_Chargement_nulle_part) {
+        Pixel_Chargement_24b = [](int, int, Fiche_couleur) {};
+        return true;
+    }
     if (Pixel_de_chargement == Pixel_Chargement_dans_preview) {
         Pixel_Chargement_24b = Pixel_Chargement_dans_preview_24b;
         Palette_fake_24b(Principal_Palette);
@@ -73,6 +77,8 @@ void Preparer_la_vignette(int width, int height)
 
 bool Preparer_la_destination(int width, int height)
 {
+    if (Pixel_de_chargement == Pixel_Chargement_nulle_part)
+        return true;
     if (Pixel_de_chargement == Pixel_Chargement_dans_ecran_courant)
         return Backup_avec_nouvelles_dimensions(false, width, height);
     if (Pixel_de_chargement == Pixel_Chargement_dans_brosse)
@@ -104,9 +110,12 @@ void Pixel_Chargement_dans_preview(int x, int y, u8 colour)
         load.Pixels[y / step.Y * load.Taille_preview.X + x / step.X] = colour;
 }
 
+void Pixel_Chargement_nulle_part(int, int, u8) {}
+
 bool Initialiser_preview(i64 width, i64 height, Profondeur depth)
 {
-    if (width < 1 || height < 1 || width > COTE_MAX_IMAGE || height > COTE_MAX_IMAGE)
+    if (width < 1 || height < 1 || width > COTE_MAX_IMAGE || height > COTE_MAX_IMAGE ||
+        (Pixel_de_chargement == Pixel_Chargement_nulle_part && Chargement_en_cours.Couleurs_seules))
         return false;
     const Point size = {static_cast<int>(width), static_cast<int>(height)};
     // The page comes last: once it is made, the load can no longer be without effect.
@@ -123,7 +132,7 @@ bool Initialiser_preview(i64 width, i64 height, Profondeur depth)
 void Ligne_de_chargement(int y, std::span<const u8> pixels)
 {
     Chargement& load = Chargement_en_cours;
-    if (!Est_attendu(0, y))
+    if (!Est_attendu(0, y) || Pixel_de_chargement == Pixel_Chargement_nulle_part)
         return;
     const int width = Min(static_cast<int>(pixels.size()), load.Largeur);
     if (Pixel_de_chargement != Pixel_Chargement_dans_preview) {

@@ -1,5 +1,6 @@
-// Where a reader's pixels go: into a new page, a new brush or the file selector's preview. The
-// sinks drop whatever lies outside the size given to Initialiser_preview.
+// Where a reader's pixels go: into a new page, a new brush or the file selector's preview, or
+// nowhere, when the reader runs only for what it sets besides them. The sinks drop whatever lies
+// outside the size given to Initialiser_preview.
 #pragma once
 
 #include "core/screen/drivers.hpp"
@@ -11,8 +12,9 @@
 void Pixel_Chargement_dans_ecran_courant(int x, int y, u8 colour);
 void Pixel_Chargement_dans_brosse(int x, int y, u8 colour);
 void Pixel_Chargement_dans_preview(int x, int y, u8 colour);
+void Pixel_Chargement_nulle_part(int x, int y, u8 colour);
 
-// One of those three. Its value is also what tells the load driver its mode.
+// One of those four. Its value is also what tells the load driver its mode.
 inline Ecriture_de_pixel Pixel_de_chargement = Pixel_Chargement_dans_ecran_courant;
 
 // The sink of a 24-bit picture, with 8-bit components.
@@ -63,5 +65,6 @@ struct Chargement {
     std::vector<u8> Buffer_image_24b; // empty unless a 24-bit picture awaits its reduction
     Point Preview_Facteur;            // a preview keeps one pixel in this many, each way
     Point Taille_preview;
+    bool Couleurs_seules = false; // with no sink: the reader is stopped before its pixels
 };
 inline Chargement Chargement_en_cours;

@@ -177,7 +177,7 @@ bool Lire_touches(std::span<const u8> data, const Version_CFG& version)
         const u16 key = Raccourci_de_la_touche(record);
         keys[record] = key == SANS_RACCOURCI ? TOUCHE_SUPPRIMEE : key;
     }
-    if (!Lire_les_touches_du_CFG(data, version, keys))
+    if (!Lire_les_touches_du_CFG(data, version, keys, Commande_inconnue::REFUSE_LE_CHUNK))
         return false;
     for (int record = 0; record < NB_TOUCHES; ++record)
         Raccourci_de_la_touche(record) =

@@ -236,11 +236,16 @@ protected:
         Ecrire_fichier(path, damaged);
     }
 
-    void Lire_l_avis(const std::string& second_line)
+    // Its first lines, from the second on.
+    void Lire_l_avis(std::initializer_list<std::string_view> lines)
     {
         EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
         EXPECT_EQ(Texte_centre_dans_fenetre(20), "pimb.cfg could not be read whole.");
-        EXPECT_EQ(Texte_centre_dans_fenetre(30), second_line);
+        int y = 30;
+        for (const std::string_view line : lines) {
+            EXPECT_EQ(Texte_centre_dans_fenetre(y), line);
+            y += 10;
+        }
         Presser(SDLK_RETURN);
     }
 
@@ -251,7 +256,8 @@ protected:
 TEST_P(ADamagedCfg, IsSaidInTheWindowAndLeftAsItIsAtQuitWhilePimbIniIsSaved)
 {
     Demarrer();
-    Lire_l_avis("Its keys are the defaults for now,");
+    Lire_l_avis({"Its keys are the defaults for now,", "and the file will be left as it is",
+                 "when Pimbra quits.", "vostel mends it, keeping the keys", "that it can read."});
     EXPECT_EQ(Fenetre, 0);
     EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], ConfigTouche[SCROLL_LEFT].Code_touche);
     const bool backup = Config.Copie_BAK;
@@ -260,7 +266,7 @@ TEST_P(ADamagedCfg, IsSaidInTheWindowAndLeftAsItIsAtQuitWhilePimbIniIsSaved)
     Presser(SDLK_ESCAPE);
 
     Presser('q');
-    Lire_l_avis("It was left as it is.");
+    Lire_l_avis({"It was left as it is."});
     EXPECT_EQ(Statut_de_sortie(), 0);
     EXPECT_EQ(Lire_fichier(path), damaged);
     EXPECT_THAT(Lire_texte(program_folder / "pimb.ini"),
@@ -286,6 +292,9 @@ TEST_F(StartUp, ACfgThatCannotBeOpenedIsSaidToBeUnreadableAndLeftAsItIs)
     EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
     EXPECT_EQ(Texte_centre_dans_fenetre(20), "pimb.cfg could not be read.");
     EXPECT_EQ(Texte_centre_dans_fenetre(30), "Its keys are the defaults for now,");
+    EXPECT_EQ(Texte_centre_dans_fenetre(50), "when Pimbra quits.");
+    EXPECT_NE(Texte_centre_dans_fenetre(60), "vostel mends it, keeping the keys")
+        << "vostel cannot open it either";
     Presser(SDLK_RETURN);
     Presser('q');
     EXPECT_EQ(Texte_centre_dans_fenetre(20), "pimb.cfg could not be read.");

@@ -68,11 +68,15 @@ TEST(Paths, OneFileIsTheOneThatASaveReplaces)
     fs::create_symlink("link", folder / "chain");
     fs::create_symlink("new", folder / "dangling");
     fs::create_hard_link(folder / "f", folder / "hard");
+    // Where case is ignored, "F" is the entry of "f"; a link in its place stands for it here.
+    fs::create_hard_link(folder / "f", folder / "F");
+    fs::create_hard_link(folder / "f", folder / "d/f");
     const std::tuple<std::string, std::string, bool> cases[] = {
         {"f", "f", true},          {"f", "d/../f", true},    {"f", "d/up/f", true},
         {"f", "link", true},       {"f", "chain", true},     {"dangling", "new", true},
         {"f", "hard", false},      {"link", "hard", false},  {"f", "new", false},
-        {"missing", "new", false}, {"dangling", "f", false},
+        {"missing", "new", false}, {"dangling", "f", false}, {"f", "F", true},
+        {"link", "F", true},       {"f", "d/f", false},
     };
     for (const auto& [first, second, same] : cases)
         EXPECT_EQ(Meme_fichier(folder / first, folder / second), same) << first << " " << second;

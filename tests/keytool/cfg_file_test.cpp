@@ -94,6 +94,20 @@ TEST_F(Vostel, TakesAKeyOfNoCodeAsARemovedOne)
                        SANS_REGLAGES}));
 }
 
+// No writer names a command twice, and a damage that moves records may: the main program refuses
+// such a chunk, and vostel calls it damaged but keeps what each record says, the command that the
+// chunk does not name keeping its default.
+TEST_F(Vostel, TakesTheRecordsOfAChunkThatNamesACommandTwiceAndCallsItDamaged)
+{
+    Octets keys = Chunk_de_touches({{0, 'h'}, {1, 'j'}});
+    keys[3 + 6] = 0; // the second record names the first command again
+    Lancer_sur(Joindre({CFG_VIDE, keys}));
+    EXPECT_TRUE(Texte_visible(MESSAGE, "pimb.cfg is damaged."));
+    Presser(SDLK_RETURN);
+    EXPECT_TRUE(Texte_visible({320, 63}, "'j'"));
+    EXPECT_TRUE(Texte_visible({320, 72}, "Down"));
+}
+
 TEST_F(Vostel, FlagsTheDuplicatesOfTheFile)
 {
     Lancer_sur(Joindre({CFG_VIDE, Chunk_de_touches({{0, SDLK_DOWN}})}));
@@ -123,41 +137,69 @@ TEST_F(Vostel, ReportsAFileThatItCannotUseAndLeavesItAlone)
     }
 }
 
-// What is damaged past the header is no dead end: what can be read is shown, and a save writes the
-// file whole.
+// What is damaged is no dead end: what can be read is shown, the notice says how much, and a save
+// writes the file whole, in this version, with every key and chunk that could be read.
 TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
 {
     const Octets grid = Chunk(9, {4, 0, 4, 0, 0, 0, 0, 0});
+    const Octets shade = Chunk(2, Octets(8209, 0x5A));
     constexpr u16 free_key = TOUCHE_SHIFT | SDLK_F11;
-    const Octets keys = Chunk_de_touches({{0, 'h'}, {1, free_key}});
-    const Octets mended_keys = Chunk_de_touches({{0, 'k'}, {1, free_key}});
+    constexpr u16 third_key = TOUCHE_CTRL | 'z';
+    const Octets keys = Chunk_de_touches({{0, 'h'}, {1, free_key}, {2, third_key}});
+    const Octets mended_keys = Chunk_de_touches({{0, 'k'}, {1, free_key}, {2, third_key}});
     const Octets only_k = Chunk_de_touches({{0, 'k'}});
+    const Octets settings = Joindre(
+        {Chunk(1), shade, Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), grid});
+    const auto with_header = [&](Octets header) { return Joindre({header, keys, settings}); };
+    // The second record, whose key is free_key, names a command that does not exist.
     Octets unknown_command = keys;
-    unknown_command[3] = 200;
-    Octets signature = Joindre({CFG_VIDE, keys});
-    signature[0] = 'X';
-    const std::pair<Octets, Octets> damaged_and_mended[] = {
-        // A chunk of keys cut short gives no key, nor does one with a record of no command. The
-        // two chunks before the cut may be in their places only by a wrong size, and are not
-        // carried.
+    unknown_command[3 + 6] = 999 & 0xFF;
+    unknown_command[3 + 6 + 1] = 999 >> 8;
+    const struct {
+        Octets damaged;
+        std::vector<std::string_view> notice;
+        Octets mended;
+    } cases[] = {
+        // A record that names no command is skipped, and the others are kept.
+        {Joindre({CFG_VIDE, unknown_command, settings}),
+         {"pimb.cfg is damaged.", "133 of its 134 keys could be read.",
+          "The others are the defaults.", "A save mends the file."},
+         Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}, {2, third_key}}), settings})},
+        // A chunk of keys cut short gives no key. The two chunks before the cut may be in their
+        // places only by a wrong size, and are not carried.
         {Joindre(
              {CFG_VIDE, grid, Chunk(1), Chunk(8, {1, 0}), Octets(keys.begin(), keys.end() - 1)}),
-         Joindre({CFG_VIDE, only_k, Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6),
-                  Chunk(7), Chunk(8), grid})},
-        {Joindre({CFG_VIDE, unknown_command, grid}),
+         {"pimb.cfg is damaged.", "None of its keys could be read: they are the defaults.",
+          "A save mends the file."},
          Joindre({CFG_VIDE, only_k, Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6),
                   Chunk(7), Chunk(8), grid})},
         // A chunk of an unknown type ends what can be read, as does one cut short.
         {Joindre({CFG_VIDE, keys, Chunk(10, {1}), grid}),
+         {"pimb.cfg is damaged.", "All 134 of its keys could be read.", "A save mends the file."},
          Joindre({CFG_VIDE, mended_keys, SANS_REGLAGES})},
         {Joindre({CFG_VIDE, keys, {9, 8, 0, 4, 0}}),
+         {"pimb.cfg is damaged.", "All 134 of its keys could be read.", "A save mends the file."},
          Joindre({CFG_VIDE, mended_keys, SANS_REGLAGES})},
-        // A damaged header leaves nothing that can be trusted.
-        {signature, Joindre({CFG_VIDE, only_k, SANS_REGLAGES})}};
-    for (const auto& [damaged, mended] : damaged_and_mended) {
-        SCOPED_TRACE(testing::PrintToString(damaged));
+        // Behind a header of another version, or a damaged one, the chunks are read all the same.
+        {with_header({'C', 'F', 'G', 2, 0, 98, 0}),
+         {"pimb.cfg is from another version.", "All 134 of its keys could be read.",
+          "A save writes it in this version."},
+         Joindre({CFG_VIDE, mended_keys, settings})},
+        {with_header({'X', 'F', 'G', 2, 0, 97, 0}),
+         {"The header of pimb.cfg is damaged.", "All 134 of its keys could be read.",
+          "A save writes it in this version."},
+         Joindre({CFG_VIDE, mended_keys, settings})},
+        {Joindre({{'C', 'F', 'G', 3, 1, 0, 0}, Chunk(12, Octets(20, 1))}),
+         {"pimb.cfg is from another version.",
+          "Nothing in it could be read: the keys are the defaults.",
+          "A save writes it in this version."},
+         Joindre({CFG_VIDE, only_k, SANS_REGLAGES})}};
+    for (const auto& [damaged, notice, mended] : cases) {
+        SCOPED_TRACE(testing::PrintToString(notice));
         Lancer_sur(damaged);
-        EXPECT_TRUE(Texte_visible(MESSAGE, "pimb.cfg is damaged. The keys that could"));
+        for (std::size_t line = 0; line < notice.size(); ++line)
+            EXPECT_TRUE(Texte_visible(MESSAGE + Point{0, static_cast<int>(9 * line)}, notice[line]))
+                << notice[line];
         Presser(SDLK_RETURN);
         ASSERT_FALSE(Statut_de_sortie());
         Presser_tour_a_tour({SDLK_RETURN, 'k', SDLK_ESCAPE, SDLK_RETURN});

@@ -4,13 +4,14 @@
 // same arguments, asked for that test alone. The tests come in the order that GoogleTest would run
 // them in one process, so --gtest_shuffle, --gtest_random_seed, --gtest_repeat and the sharding
 // that CTest or a user asks for still hold. Each child prints its own report; the summary names
-// those that failed, and the binary fails with them.
+// those that were skipped and those that failed, and the binary fails with the latter.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -18,6 +19,10 @@
 #include <vector>
 
 namespace {
+
+// Names, in a child's environment, the pipe on which it tells that its test was skipped, which
+// its exit status cannot say.
+constexpr const char* VARIABLE_DU_SAUT = "PIMBRA_TEST_SKIPPED_FD";
 
 std::vector<std::string> arguments; // as given, GoogleTest's flags included
 bool in_children = false;           // whether this run's tests go to children
@@ -28,8 +33,13 @@ std::string Tests(int count)
     return std::to_string(count) + (count == 1 ? " test" : " tests");
 }
 
-// Runs the binary on this test alone. Returns how it ended when it failed, or an empty text.
-std::string Lancer_a_part(const std::string& name)
+struct Issue {
+    bool skipped = false;
+    std::string failure; // how the child ended when it failed, else empty
+};
+
+// Runs the binary on this test alone.
+Issue Lancer_a_part(const std::string& name)
 {
     // Of two values of a flag the last counts. The order and the repeats are this process's.
     std::vector<std::string> child = arguments;
@@ -39,6 +49,10 @@ std::string Lancer_a_part(const std::string& name)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
+    // The read end is never blocked on: whatever the test leaves running may hold the write end.
+    int skip_pipe[2];
+    if (pipe2(skip_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return {.failure = "not run"};
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = fork();
@@ -46,16 +60,46 @@ std::string Lancer_a_part(const std::string& name)
         // This process has taken its shard already.
         unsetenv("GTEST_TOTAL_SHARDS");
         unsetenv("GTEST_SHARD_INDEX");
+        const int write_end = dup(skip_pipe[1]);
+        setenv(VARIABLE_DU_SAUT, std::to_string(write_end).c_str(), 1);
         execv("/proc/self/exe", argv.data());
         std::perror("cannot run the test in a process of its own");
         std::_Exit(EXIT_FAILURE);
     }
+    close(skip_pipe[1]);
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid)
-        return "not run";
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status) == 0 ? "" : "exit status " + std::to_string(WEXITSTATUS(status));
-    return "signal " + std::to_string(WTERMSIG(status));
+    const bool waited = pid > 0 && waitpid(pid, &status, 0) == pid;
+    char byte = 0;
+    const bool skipped = read(skip_pipe[0], &byte, 1) == 1;
+    close(skip_pipe[0]);
+    if (!waited)
+        return {.failure = "not run"};
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        return {.failure = "exit status " + std::to_string(WEXITSTATUS(status))};
+    if (WIFSIGNALED(status))
+        return {.failure = "signal " + std::to_string(WTERMSIG(status))};
+    return {.skipped = skipped, .failure = ""};
+}
+
+// In a child: takes the pipe to the parent, out of reach of the programs that the test starts.
+int Prendre_le_tube_du_saut()
+{
+    const char* variable = std::getenv(VARIABLE_DU_SAUT);
+    if (variable == nullptr)
+        return -1;
+    const int write_end = std::atoi(variable);
+    unsetenv(VARIABLE_DU_SAUT);
+    fcntl(write_end, F_SETFD, FD_CLOEXEC);
+    return write_end;
+}
+
+void Signaler_le_saut(int write_end, const testing::UnitTest& unit_test)
+{
+    if (write_end < 0)
+        return;
+    if (unit_test.skipped_test_count() > 0 && write(write_end, "s", 1) != 1)
+        std::perror("cannot report a skipped test");
+    close(write_end);
 }
 
 // Wraps GoogleTest's printer, which reports the run when it stays in this process, and otherwise
@@ -76,6 +120,7 @@ public:
         in_children = unit_test.test_to_run_count() > 1;
         start = std::chrono::steady_clock::now();
         ran = 0;
+        skips.clear();
         failures.clear();
     }
 
@@ -103,12 +148,16 @@ public:
             printer->OnTestStart(info);
             return;
         }
-        if (!failures.empty() && GTEST_FLAG_GET(fail_fast))
-            return;
-        ++ran;
         const std::string name = std::string(info.test_suite_name()) + '.' + info.name();
-        if (const std::string how = Lancer_a_part(name); !how.empty())
-            failures.push_back(name + " (" + how + ")");
+        if (!failures.empty() && GTEST_FLAG_GET(fail_fast)) {
+            skips.push_back(name + " (after the first failure)");
+            return;
+        }
+        ++ran;
+        if (const Issue issue = Lancer_a_part(name); !issue.failure.empty())
+            failures.push_back(name + " (" + issue.failure + ")");
+        else if (issue.skipped)
+            skips.push_back(name);
     }
 
     void OnTestDisabled(const testing::TestInfo& info) override
@@ -159,9 +208,14 @@ public:
         std::printf("[==========] %s ran, each in a process of its own. (%lld ms total)\n",
                     Tests(ran).c_str(), static_cast<long long>(elapsed.count()));
         const int failed = static_cast<int>(failures.size());
-        std::printf("[  PASSED  ] %s.\n", Tests(ran - failed).c_str());
-        if (const int left = unit_test.test_to_run_count() - ran; left > 0)
-            std::printf("[  SKIPPED ] %s, after the first failure.\n", Tests(left).c_str());
+        const int skipped = static_cast<int>(skips.size());
+        std::printf("[  PASSED  ] %s.\n",
+                    Tests(unit_test.test_to_run_count() - skipped - failed).c_str());
+        if (skipped > 0) {
+            std::printf("[  SKIPPED ] %s, listed below:\n", Tests(skipped).c_str());
+            for (const std::string& skip : skips)
+                std::printf("[  SKIPPED ] %s\n", skip.c_str());
+        }
         if (failed > 0) {
             std::printf("[  FAILED  ] %s, listed below:\n", Tests(failed).c_str());
             for (const std::string& failure : failures)
@@ -183,6 +237,7 @@ private:
     std::unique_ptr<testing::TestEventListener> printer;
     std::chrono::steady_clock::time_point start;
     int ran = 0;
+    std::vector<std::string> skips;
     std::vector<std::string> failures;
 };
 
@@ -203,11 +258,13 @@ class Tests_dans_les_enfants : public testing::Environment {
 int main(int argc, char** argv)
 {
     arguments.assign(argv, argv + argc);
+    const int skip_pipe = Prendre_le_tube_du_saut();
     testing::InitGoogleTest(&argc, argv);
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     listeners.Append(new Rapporteur(listeners.Release(listeners.default_result_printer())));
     testing::AddGlobalTestEnvironment(new Tests_dans_les_enfants);
     const int result = RUN_ALL_TESTS();
+    Signaler_le_saut(skip_pipe, *testing::UnitTest::GetInstance());
     if (in_children)
         return a_child_failed ? EXIT_FAILURE : EXIT_SUCCESS;
     return result;

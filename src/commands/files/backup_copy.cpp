@@ -29,6 +29,12 @@ std::string Nom_fichier_backup(const std::string& path)
     return path.substr(0, path.find('.', name_start)) + ".BAK";
 }
 
+std::string Backup_distinct_du_fichier(const std::string& path)
+{
+    std::string backup = Nom_fichier_backup(path);
+    return Meme_fichier(backup, path) ? std::string() : backup;
+}
+
 Remplacement_en_attente Preparer_le_backup_du_fichier_sauvegarde()
 {
     const std::string path = Nom_fichier_complet();

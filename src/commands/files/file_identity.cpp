@@ -47,8 +47,12 @@ void Travailler_sur_le_fichier_de(Objet_du_fichier object, const std::function<b
     if (object == LA_BROSSE)
         Swapper_infos_selecteurs_image_et_brosse();
     const Identite_de_fichier before = Fichier_de_l_image();
-    if (!work())
+    // A comment typed for a save that is declined or fails belongs to no file either.
+    const std::string comment = Principal_Commentaire;
+    if (!work()) {
         Nommer_l_image(before);
+        Principal_Commentaire = comment;
+    }
     if (object == LA_BROSSE)
         Swapper_infos_selecteurs_image_et_brosse();
     Oublier_le_fichier_disparu(Principal_Tenue, Nom_fichier_complet());

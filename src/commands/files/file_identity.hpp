@@ -20,6 +20,6 @@ void Nommer_l_image(const Identite_de_fichier& file);
 void Swapper_infos_selecteurs_image_et_brosse();
 
 // Runs a load or a save with the object's state in the Principal_ variables. Unless it answers that
-// the object now belongs to the file named there, the old name is put back. A page whose file is
-// gone afterwards is left to be saved. Redraws the screen.
+// the object now belongs to the file named there, the old name and comment are put back. A page
+// whose file is gone afterwards is left to be saved. Redraws the screen.
 void Travailler_sur_le_fichier_de(Objet_du_fichier object, const std::function<bool()>& work);

@@ -97,9 +97,10 @@ bool Ecrire_avec_precautions(Objet_du_fichier object, const std::string& picture
     const std::string file = Nom_fichier_complet();
     std::vector<Page_en_jeu> pages = Autres_pages(object, picture_file);
     const bool replacing = Fichier_existe(file);
-    const bool backup = replacing && copy == COPIE_SI_REGLEE && Config.Copie_BAK &&
-                        Nom_fichier_backup(file) != file;
-    const std::string backup_file = backup ? Nom_fichier_backup(file) : std::string();
+    const std::string backup_file = replacing && copy == COPIE_SI_REGLEE && Config.Copie_BAK
+                                        ? Backup_distinct_du_fichier(file)
+                                        : std::string();
+    const bool backup = !backup_file.empty();
     if (replacing && !Confirmer(pages, file, backup_file))
         return false;
 

@@ -452,6 +452,55 @@ TEST_F(SaveCommands, ASaveThatFailsLeavesTheBackupAsItWas)
     EXPECT_EQ(Statut_de_sortie(), 0);
 }
 
+// A backup name that reaches the picture's own file, through a link either way, would put the old
+// picture back over the new one: no backup is made, and the save holds.
+TEST_F(SaveCommands, NoBackupIsMadeUnderANameThatReachesThePicturesFile)
+{
+    Config.Copie_BAK = true;
+    const std::pair<const char*, const char*> links[] = {{"a.BAK", "a.pkm"}, {"a.pkm", "a.BAK"}};
+    for (const auto& [link, file] : links) {
+        SCOPED_TRACE(std::string(link) + " leads to " + file);
+        Peindre_une_image();
+        ASSERT_EQ(Sauver_sous(work_folder / file, FORMAT_PKM), FICHIER_OK);
+        fs::create_symlink(file, link);
+        ASSERT_EQ(Charger_depuis(work_folder / "a.pkm"), FICHIER_OK);
+        Cliquer({5, 5});
+        const Octets drawing = Pixels_de_l_image();
+        Presser(SAUVER);
+        ASSERT_EQ(Texte_centre_dans_fenetre(20), "Erase old file ?");
+        Presser('y');
+        EXPECT_FALSE(Principal_Image_modifiee());
+        EXPECT_TRUE(fs::is_symlink(link));
+        ASSERT_EQ(Charger_depuis(work_folder / "a.pkm"), FICHIER_OK);
+        EXPECT_EQ(Pixels_de_l_image(), drawing);
+        fs::remove(link);
+        fs::remove(file);
+    }
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+}
+
+// The comment belongs to the page, and goes back with the name when no file took them.
+TEST_F(SaveCommands, ACommentTypedForASaveThatComesToNothingIsTakenBack)
+{
+    Peindre_une_image();
+    Principal_Commentaire = "first";
+    ASSERT_EQ(Sauver_sous(work_folder / "a.pkm", FORMAT_PKM), FICHIER_OK);
+    for (const bool read_only : {false, true}) {
+        SCOPED_TRACE(read_only ? "a read-only file" : "declined");
+        if (read_only)
+            fs::permissions("a.pkm", fs::perms::owner_read);
+        const auto before = Etat_de_l_image();
+        Presser(SAUVER_SOUS);
+        Remplir_champ(SELECTEUR_COMMENTAIRE, "second");
+        Remplir_champ(SELECTEUR_NOM, "a");
+        ASSERT_EQ(Texte_centre_dans_fenetre(20), "Erase old file ?");
+        Presser(read_only ? 'y' : 'n');
+        EXPECT_TRUE(before == Etat_de_l_image());
+        EXPECT_EQ(Principal_Commentaire, "first");
+    }
+}
+
 TEST_F(SaveCommands, NothingIsSavedWhenTheBackupCannotBeMade)
 {
     Ecrire_texte("NO_NAME.PKM", "old");
