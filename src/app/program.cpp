@@ -151,12 +151,15 @@ std::vector<std::string> Lignes_de_noms(const std::vector<std::string_view>& nam
     return lines;
 }
 
-// The keys were read, so the file is written whole at the next save, and what it lost is said.
+// The keys were read, or the file had none, so it is written whole at the next save, and what it
+// lost is said.
 void Signaler_des_reglages_par_defaut(const std::vector<std::string_view>& names)
 {
+    const bool keys = std::ranges::find(names, "keys") != names.end();
     std::vector<std::string> lines = {"pimb.cfg could not be read whole.",
-                                      "Its keys are in use, but these",
-                                      "settings are at their defaults:"};
+                                      keys ? "These settings are at their"
+                                           : "Its keys are in use, but these",
+                                      keys ? "defaults:" : "settings are at their defaults:"};
     for (std::string& line : Lignes_de_noms(names))
         lines.push_back(std::move(line));
     lines.emplace_back("The file is mended when Pimbra");

@@ -1,6 +1,9 @@
 #include "common/cfg_map.hpp"
 
+#include "common/cfg_keys.hpp"
+
 #include <algorithm>
+#include <vector>
 
 bool Taille_de_chunk_possible(u8 type, u16 size)
 {
@@ -11,7 +14,21 @@ bool Taille_de_chunk_possible(u8 type, u16 size)
     return type < NB_CHUNKS && (size == 0 || size == TAILLE_CHUNK_FIXE[type - CHUNK_SHADE]);
 }
 
-Plan_CFG Reperer_les_chunks(std::span<const u8> file, En_tetes_parcourus walked)
+namespace {
+
+// Takes a chunk out of those that can be trusted. The keys stay where they are, for vostel to take
+// each record that it can read, and are doubted only where the reading stops right after them:
+// each of their records names a command, each command once, which records that a damage has moved
+// no longer do, but for the last one.
+void Douter(Plan_CFG& plan, u8 type, bool right_before)
+{
+    if (type != CHUNK_TOUCHES)
+        plan.Chunks[type].reset();
+    else if (right_before)
+        plan.Touches_fiables = false;
+}
+
+Plan_CFG Parcourir(std::span<const u8> file, En_tetes_parcourus headers)
 {
     Plan_CFG plan;
     if (file.size() < TAILLE_EN_TETE_CFG)
@@ -23,20 +40,75 @@ Plan_CFG Reperer_les_chunks(std::span<const u8> file, En_tetes_parcourus walked)
         plan.En_tete = En_tete_CFG::AUTRE_VERSION;
     else
         plan.En_tete = En_tete_CFG::BON;
-    if (plan.En_tete != En_tete_CFG::BON && walked == En_tetes_parcourus::CONNUS)
+    if (plan.En_tete != En_tete_CFG::BON && headers == En_tetes_parcourus::CONNUS)
         return plan;
 
     std::size_t offset = TAILLE_EN_TETE_CFG;
+    std::vector<u8> walked; // the types, in the order of the file
     while (file.size() - offset >= TAILLE_FICHE_CHUNK) {
         const u8 type = file[offset];
         const u16 size = file[offset + 1] | file[offset + 2] << 8;
+        if (type >= NB_CHUNKS || !Taille_de_chunk_possible(type, size))
+            break;
+        // Of two chunks of one type, either may be another chunk whose type was damaged.
+        if (plan.Chunks[type]) {
+            Douter(plan, type, false);
+            break;
+        }
+        if (size > file.size() - offset - TAILLE_FICHE_CHUNK)
+            break;
         offset += TAILLE_FICHE_CHUNK;
-        if (type >= NB_CHUNKS || plan.Chunks[type] || !Taille_de_chunk_possible(type, size) ||
-            size > file.size() - offset)
-            return plan;
         plan.Chunks[type] = Place_chunk{offset, size};
+        walked.push_back(type);
         offset += size;
     }
     plan.Entier = offset == file.size();
+    if (plan.Entier) {
+        // A file in the order that every writer gives it, but lacking chunks: it may be cut
+        // between two chunks, or bytes removed from a chunk's data may have made it swallow the
+        // chunks that followed. Either way, the chunk before the gap is not to be trusted.
+        if (!std::ranges::is_sorted(walked))
+            return plan;
+        for (std::size_t index = 0; index < walked.size(); ++index) {
+            const int next = index + 1 < walked.size() ? walked[index + 1] : int{NB_CHUNKS};
+            if (next != walked[index] + 1)
+                Douter(plan, walked[index], false);
+        }
+        return plan;
+    }
+    // A size that its type may have, but wrong, or bytes added or removed in a chunk's data, move
+    // the walk into the data that follow, where it stops sooner or later. Three bytes of data often
+    // look like the header of an empty chunk, and sometimes like that of a full one: the walk may
+    // have gone astray up to two chunks before it stopped, or before an empty chunk of settings or
+    // the first of two chunks of one type, which may be such bytes too.
+    int astray = 2; // how many chunks before this one may lie where the walk went astray
+    for (auto type = walked.rbegin(); type != walked.rend(); ++type) {
+        const std::optional<Place_chunk>& place = plan.Chunks[*type];
+        const bool doubtful = !place || (*type >= CHUNK_SHADE && place->Taille == 0);
+        if (astray > 0 || doubtful)
+            Douter(plan, *type, astray == 2 || doubtful);
+        astray = doubtful ? 2 : astray - 1;
+    }
+    return plan;
+}
+
+// Every writer names each command once, and a record that a damage has moved no longer does: no
+// key is read as 0, so a command that keeps 0 is one that the chunk left out.
+bool Chaque_commande_une_fois(std::span<const u8> data, const Version_CFG& version)
+{
+    Touches_CFG named{};
+    return !Lire_les_touches_du_CFG(data, version, named, Commande_inconnue::REFUSE_LE_CHUNK) ||
+           std::ranges::count(named, 0) == 0;
+}
+
+} // namespace
+
+Plan_CFG Reperer_les_chunks(std::span<const u8> file, En_tetes_parcourus headers)
+{
+    Plan_CFG plan = Parcourir(file, headers);
+    if (const auto& keys = plan.Chunks[CHUNK_TOUCHES])
+        plan.Touches_fiables =
+            plan.Touches_fiables &&
+            Chaque_commande_une_fois(file.subspan(keys->Debut, keys->Taille), plan.Version);
     return plan;
 }

@@ -17,9 +17,12 @@ struct Place_chunk {
 struct Plan_CFG {
     En_tete_CFG En_tete = En_tete_CFG::ABIME;
     Version_CFG Version{}; // the bytes where the version belongs, in a file that holds a header
-    // The chunks that lie before the first damage, by type; none past a header that the walk
-    // was not asked to pass.
+    // The chunks that can be trusted, by type; none past a header that the walk was not asked to
+    // pass. A type that is not here is one that the file lacks, or damaged, or past the damage. The
+    // keys are here wherever they were found, and Touches_fiables says whether they may be taken
+    // whole.
     std::array<std::optional<Place_chunk>, NB_CHUNKS> Chunks;
+    bool Touches_fiables = true;
     bool Entier = false; // every byte up to the end of the file is a chunk in its place
 };
 
@@ -42,6 +45,11 @@ enum class En_tetes_parcourus { CONNUS, TOUS };
 
 // Walks the chunks from the header on. The walk ends at the first chunk whose header is cut short,
 // whose type is unknown or seen before, whose size its type never has, or whose data passes the
-// end of the file: nothing from there on can be trusted.
+// end of the file: nothing from there on can be trusted. A chunk is trusted only when what follows
+// it is where its size says: in a file that is not whole, neither of the two chunks before the
+// damage is, nor an empty chunk of settings or the first of two chunks of one type, nor either of
+// the two before one of those; in a whole file in the writers' order, the chunk before a missing
+// one is not. The keys, whose records are checked one by one, are doubted only where the reading
+// stops right after them.
 Plan_CFG Reperer_les_chunks(std::span<const u8> file,
-                            En_tetes_parcourus walked = En_tetes_parcourus::CONNUS);
+                            En_tetes_parcourus headers = En_tetes_parcourus::CONNUS);

@@ -61,7 +61,7 @@ Plan_CFG Trouver_les_chunks(Donnees file, Chunks& chunks)
 
 bool Entier(const Plan_CFG& plan)
 {
-    return plan.En_tete == En_tete_CFG::BON && plan.Entier;
+    return plan.En_tete == En_tete_CFG::BON && plan.Entier && plan.Touches_fiables;
 }
 
 // One line for each chunk found, in the order of the file: its type, where its data begins and

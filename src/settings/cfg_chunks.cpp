@@ -7,6 +7,7 @@
 #include "drawing/shade_tables.hpp"
 #include "settings/shortcut_slots.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -184,17 +185,24 @@ bool Lire_touches(std::span<const u8> data, const Version_CFG& version)
     return true;
 }
 
-bool Lire_chunk(Flux_CFG& stream, Fiche_chunk chunk)
+bool Lire_chunk(u8 number, std::span<const u8> data)
 {
-    if (chunk.Numero == CHUNK_MODES_VIDEO) {
+    // A writer that did not find a chunk writes it empty.
+    if (data.empty())
+        return true;
+    std::vector<u8> bytes(data.begin(), data.end());
+    const Fichier memory(fmemopen(bytes.data(), bytes.size(), "rb"));
+    if (!memory)
+        return false;
+    Flux_CFG stream(memory.get(), Sens::LECTURE);
+    if (number == CHUNK_MODES_VIDEO) {
         const auto ratings = Mode_video;
-        const bool read = Lire_modes_video(stream, chunk.Taille);
+        const bool read = Lire_modes_video(stream, static_cast<int>(data.size()));
         if (!read)
             Mode_video = ratings;
         return read;
     }
-    // A writer that did not find a chunk writes it empty.
-    return chunk.Taille == 0 || Lire_chunk_fixe(stream, CHUNKS_FIXES[chunk.Numero - CHUNK_SHADE]);
+    return Lire_chunk_fixe(stream, CHUNKS_FIXES[number - CHUNK_SHADE]);
 }
 
 bool Ecrire_chunk(Flux_CFG& stream, u8 number)

@@ -10,10 +10,9 @@
 // be read.
 [[nodiscard]] bool Lire_touches(std::span<const u8> data, const Version_CFG& version);
 
-// Applies the data of a chunk of another type, from the place where the stream stands, which is
-// where the chunk's data begins. The chunk is of a size that its type has. One that fails leaves
-// its settings as they were.
-[[nodiscard]] bool Lire_chunk(Flux_CFG& stream, Fiche_chunk chunk);
+// Applies the data of a chunk of another type, of a size that its type has, from these bytes and
+// no others. One that fails leaves its settings as they were.
+[[nodiscard]] bool Lire_chunk(u8 number, std::span<const u8> data);
 
 // Writes a chunk, header and data, from the current state.
 [[nodiscard]] bool Ecrire_chunk(Flux_CFG& stream, u8 number);

@@ -81,7 +81,8 @@ bool Lire_le_contenu(FILE* file, std::vector<u8>& content)
 }
 
 // Lays the chunks of the file over the current state: all of them, or those of one type. Only the
-// chunks that lie before the first damage are read; from there on, every setting is unknown.
+// chunks that the walk trusts are read, each from the bytes that the walk saw; every other setting
+// is unknown.
 Lecture_CFG Lire_CFG(std::optional<u8> only)
 {
     Lecture_CFG reading;
@@ -107,26 +108,21 @@ Lecture_CFG Lire_CFG(std::optional<u8> only)
     if (plan.En_tete != En_tete_CFG::BON)
         return all_unknown(plan.En_tete == En_tete_CFG::ABIME ? ERREUR_CFG_CORROMPU
                                                               : ERREUR_CFG_AUTRE_VERSION);
-    Flux_CFG stream(file.get(), Sens::LECTURE);
+    const auto data = [&](const Place_chunk& place) {
+        return std::span<const u8>(content).subspan(place.Debut, place.Taille);
+    };
     const std::optional<Place_chunk>& keys = plan.Chunks[CHUNK_TOUCHES];
     if (wanted(CHUNK_TOUCHES)) {
-        const bool read =
-            keys &&
-            Lire_touches(std::span(content).subspan(keys->Debut, keys->Taille), plan.Version);
+        const bool read = keys && plan.Touches_fiables && Lire_touches(data(*keys), plan.Version);
+        // Keys that a whole file lacks are gone, and the defaults take their place for good.
         reading.Touches_perdues = !read && (keys || !plan.Entier);
+        reading.Refuses[CHUNK_TOUCHES] = !keys && plan.Entier;
     }
-    for (u8 number = CHUNK_MODES_VIDEO; number < NB_CHUNKS; ++number) {
-        if (!wanted(number))
-            continue;
-        const std::optional<Place_chunk>& place = plan.Chunks[number];
-        // In a damaged file, a chunk of settings left empty may be one whose size was damaged.
-        if (!place || (number >= CHUNK_SHADE && place->Taille == 0))
-            reading.Refuses[number] = !plan.Entier;
-        else
+    // Every writer gives the file every chunk: one that is not there to be trusted is named.
+    for (u8 number = CHUNK_MODES_VIDEO; number < NB_CHUNKS; ++number)
+        if (wanted(number))
             reading.Refuses[number] =
-                fseeko(file.get(), static_cast<off_t>(place->Debut), SEEK_SET) != 0 ||
-                !Lire_chunk(stream, {number, place->Taille});
-    }
+                !plan.Chunks[number] || !Lire_chunk(number, data(*plan.Chunks[number]));
     if (!plan.Entier || reading.Touches_perdues ||
         std::find(reading.Refuses.begin(), reading.Refuses.end(), true) != reading.Refuses.end())
         reading.Resultat = ERREUR_CFG_CORROMPU;

@@ -24,7 +24,11 @@ namespace {
 constexpr int SCROLL_LEFT = 2; // a record of ConfigTouche
 constexpr int BACKUP = 9;      // a control of the settings window
 
-// A pimb.cfg that holds keys alone, the default ones but for one.
+// Where the chunks of settings begin in a pimb.cfg as vostel writes it.
+constexpr std::size_t APRES_LES_TOUCHES = 7 + 3 + NB_TOUCHES * TAILLE_FICHE_TOUCHE_CFG;
+
+// A pimb.cfg as vostel writes it when it found no settings: keys, the default ones but for one,
+// then the other chunks empty.
 Octets CFG_de_vostel(int record, u16 code)
 {
     Octets file = {'C', 'F', 'G', 2, 0, 97, 0, CHUNK_TOUCHES};
@@ -38,7 +42,19 @@ Octets CFG_de_vostel(int record, u16 code)
         word(index == record ? code : ConfigTouche[index].Code_touche);
         word(RESERVE_FICHE_TOUCHE_CFG);
     }
+    for (u8 number = CHUNK_MODES_VIDEO; number < NB_CHUNKS; ++number) {
+        file.push_back(number);
+        word(0);
+    }
     return file;
+}
+
+// Puts a chunk in the place of the empty one of its type.
+void Remplacer_chunk(Octets& file, const Octets& chunk)
+{
+    const std::size_t empty = APRES_LES_TOUCHES + 3 * (chunk[0] - CHUNK_MODES_VIDEO);
+    file.erase(file.begin() + empty, file.begin() + empty + 3);
+    file.insert(file.begin() + empty, chunk.begin(), chunk.end());
 }
 
 class StartUp : public Scenario_manuel {
@@ -93,8 +109,9 @@ TEST_F(StartUp, CommandLinesThatEndTheProgram)
 
 TEST_F(StartUp, AModeRatedUnsupportedIsRefused)
 {
-    Ecrire_fichier(program_folder / "pimb.cfg",
-                   {'C', 'F', 'G', 2, 0, 97, 0, 1, 5, 0, 3, 0x80, 0x02, 0xE0, 0x01});
+    Octets file = CFG_de_vostel(SCROLL_LEFT, ConfigTouche[SCROLL_LEFT].Code_touche);
+    Remplacer_chunk(file, {CHUNK_MODES_VIDEO, 5, 0, 3, 0x80, 0x02, 0xE0, 0x01});
+    Ecrire_fichier(program_folder / "pimb.cfg", file);
     EXPECT_EQ(Lancer("/mode 640x480").Statut, 9);
 }
 
@@ -263,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
         Degat{"BadRecord", [](Octets& file) { file[10] ^= 0xFF; }},
         Degat{"Version", [](Octets& file) { file[5] = 98; }},
         Degat{"Signature", [](Octets& file) { file[2] = 'H'; }},
-        Degat{"CutShort", [](Octets& file) { file.pop_back(); }}),
+        Degat{"CutShort", [](Octets& file) { file.resize(APRES_LES_TOUCHES - 1); }}),
     [](const auto& info) { return std::string(info.param.Nom); });
 
 // The file is there, so it may hold the user's keys, but nothing of it could be read.
@@ -320,14 +337,13 @@ INSTANTIATE_TEST_SUITE_P(
     StartUp, ACfgDamagedAfterItsKeys,
     testing::Values(Degat{"Grid0",
                           [](Octets& file) {
-                              const Octets grid = {CHUNK_GRILLE, 8, 0, 0, 0, 8, 0, 0, 0, 0, 0};
-                              file.insert(file.end(), grid.begin(), grid.end());
+                              Remplacer_chunk(file, {CHUNK_GRILLE, 8, 0, 0, 0, 8, 0, 0, 0, 0, 0});
                           }},
                     Degat{"Shade200",
                           [](Octets& file) {
                               Octets shades = {CHUNK_SHADE, 0x11, 0x20, 200};
                               shades.resize(3 + 8209);
-                              file.insert(file.end(), shades.begin(), shades.end());
+                              Remplacer_chunk(file, shades);
                           }}),
     [](const auto& info) { return std::string(info.param.Nom); });
 
@@ -349,6 +365,31 @@ TEST_F(StartUp, ACfgEmptyOrCutInItsHeaderIsWrittenWholeAtQuit)
         EXPECT_EQ(Charger_CFG(true), SUCCES);
         EXPECT_GT(Lire_fichier(path).size(), 7 + 3 + 804);
     }
+}
+
+// A file cut after its header lacks every chunk, the keys too, which were lost with the rest.
+TEST_F(StartUp, ACfgCutAfterItsHeaderNamesEverySettingAndIsWrittenWholeAtQuit)
+{
+    const std::string path = program_folder / "pimb.cfg";
+    Ecrire_fichier(path, {'C', 'F', 'G', 2, 0, 97, 0});
+    Demarrer();
+    EXPECT_EQ(Titre_de_la_fenetre(), "Warning!");
+    const std::string lines[] = {"pimb.cfg could not be read whole.",
+                                 "These settings are at their",
+                                 "defaults:",
+                                 "keys, video modes, shades, mask,",
+                                 "stencil, gradients, smooth,",
+                                 "excluded colors, quick shade,",
+                                 "grid.",
+                                 "The file is mended when Pimbra",
+                                 "saves its settings."};
+    for (std::size_t line = 0; line < std::size(lines); ++line)
+        EXPECT_EQ(Texte_centre_dans_fenetre(20 + 10 * static_cast<int>(line)), lines[line]);
+    Presser(SDLK_RETURN);
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+    Config_par_defaut();
+    EXPECT_EQ(Charger_CFG(true), SUCCES);
 }
 
 TEST_F(StartUp, PimbIniIsWrittenWhenTheWindowIsClosedAfterADamagedCfg)

@@ -94,14 +94,16 @@ TEST_F(Vostel, TakesAKeyOfNoCodeAsARemovedOne)
                        SANS_REGLAGES}));
 }
 
-// The main program reads such a chunk whole, the command that it does not name keeping its default,
-// and so must vostel.
-TEST_F(Vostel, TakesAChunkThatNamesACommandTwiceAsWhole)
+// No writer names a command twice, and a damage that moves records may: the main program refuses
+// such a chunk, and vostel calls it damaged but keeps what each record says, the command that the
+// chunk does not name keeping its default.
+TEST_F(Vostel, TakesTheRecordsOfAChunkThatNamesACommandTwiceAndCallsItDamaged)
 {
     Octets keys = Chunk_de_touches({{0, 'h'}, {1, 'j'}});
     keys[3 + 6] = 0; // the second record names the first command again
     Lancer_sur(Joindre({CFG_VIDE, keys}));
-    EXPECT_FALSE(Texte_visible(MESSAGE, "pimb.cfg is damaged."));
+    EXPECT_TRUE(Texte_visible(MESSAGE, "pimb.cfg is damaged."));
+    Presser(SDLK_RETURN);
     EXPECT_TRUE(Texte_visible({320, 63}, "'j'"));
     EXPECT_TRUE(Texte_visible({320, 72}, "Down"));
 }
@@ -148,7 +150,7 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
     const Octets only_k = Chunk_de_touches({{0, 'k'}});
     const Octets settings = Joindre(
         {Chunk(1), shade, Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), grid});
-    const auto with_header = [&](Octets header) { return Joindre({header, keys, shade, grid}); };
+    const auto with_header = [&](Octets header) { return Joindre({header, keys, settings}); };
     // The second record, whose key is free_key, names a command that does not exist.
     Octets unknown_command = keys;
     unknown_command[3 + 6] = 999 & 0xFF;
@@ -159,12 +161,14 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
         Octets mended;
     } cases[] = {
         // A record that names no command is skipped, and the others are kept.
-        {Joindre({CFG_VIDE, unknown_command, shade, grid}),
+        {Joindre({CFG_VIDE, unknown_command, settings}),
          {"pimb.cfg is damaged.", "133 of its 134 keys could be read.",
           "The others are the defaults.", "A save mends the file."},
          Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}, {2, third_key}}), settings})},
-        // A chunk of keys cut short gives no key.
-        {Joindre({CFG_VIDE, grid, Octets(keys.begin(), keys.end() - 1)}),
+        // A chunk of keys cut short gives no key. The two chunks before the cut may be in their
+        // places only by a wrong size, and are not carried.
+        {Joindre(
+             {CFG_VIDE, grid, Chunk(1), Chunk(8, {1, 0}), Octets(keys.begin(), keys.end() - 1)}),
          {"pimb.cfg is damaged.", "None of its keys could be read: they are the defaults.",
           "A save mends the file."},
          Joindre({CFG_VIDE, only_k, Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6),
@@ -215,8 +219,10 @@ TEST_F(Vostel, ASaveKeepsTheOtherChunksAsTheFileHoldsThemThen)
                                           Chunk(6), Chunk(7), Chunk(8), Chunk(9, Octets(8, 1))});
     const std::pair<std::function<void()>, Octets> meanwhile[] = {
         {[&] {
-             Ecrire_fichier("pimb.cfg", Joindre({CFG_VIDE, Chunk_de_touches({{0, 'x'}}),
-                                                 shade_saved_meanwhile, grid_saved_meanwhile}));
+             Ecrire_fichier(
+                 "pimb.cfg",
+                 Joindre({CFG_VIDE, Chunk_de_touches({{0, 'x'}}), shade_saved_meanwhile, Chunk(3),
+                          Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), grid_saved_meanwhile}));
          },
          Joindre({Chunk(1), shade_saved_meanwhile, Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7),
                   Chunk(8), grid_saved_meanwhile})},
@@ -238,7 +244,8 @@ TEST_F(Vostel, ASaveKeepsTheOtherChunksAsTheFileHoldsThemThen)
 
 TEST_F(Vostel, KeepsTheOldFileAndTheNewKeysWhenTheDiskIsFull)
 {
-    const Octets cfg = Joindre({CFG_VIDE, Chunk(2, Octets(8209, 1))});
+    const Octets cfg = Joindre({CFG_VIDE, Chunk(2, Octets(8209, 1)), Chunk(3), Chunk(4), Chunk(5),
+                                Chunk(6), Chunk(7), Chunk(8), Chunk(9)});
     Lancer_sur(cfg);
     Presser_tour_a_tour({SDLK_RETURN, 'k', SDLK_ESCAPE});
     {

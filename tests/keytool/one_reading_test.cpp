@@ -1,4 +1,5 @@
 // Pimbra at start-up, Pimbra at its save and vostel read one pimb.cfg alike, whatever its damage.
+#include "common/cfg_map.hpp"
 #include "common/program_directory.hpp"
 #include "core/screen/errors.hpp"
 #include "keytool/cfg_file.hpp"
@@ -126,8 +127,12 @@ TEST_F(OneReading, EveryDamageGivesTheThreeReadersTheSameKeysAndSettingsAndOneSa
             damaged[header + 1] = static_cast<u8>(size);
             damaged[header + 2] = static_cast<u8>(size >> 8);
         }
+        // A size that its type never has, a size of 0, or a cut, costs the two chunks before it
+        // too, which may be in their places only by a wrong size.
+        const bool possible = size > 0 && Taille_de_chunk_possible(chunk, size);
+        const u8 first_lost = possible ? chunk : std::max(chunk - 2, 0);
         std::vector<std::string_view> lost;
-        for (u8 type = std::max<u8>(chunk, CHUNK_MODES_VIDEO); type < NB_CHUNKS; ++type)
+        for (u8 type = std::max<u8>(first_lost, CHUNK_MODES_VIDEO); type < NB_CHUNKS; ++type)
             lost.push_back(NOMS_DES_CHUNKS[type]);
 
         Ecrire_fichier("pimb.cfg", damaged);
@@ -137,7 +142,7 @@ TEST_F(OneReading, EveryDamageGivesTheThreeReadersTheSameKeysAndSettingsAndOneSa
         EXPECT_EQ(pimbra.Laisse, !keys_whole);
         EXPECT_EQ(pimbra.Noms, lost);
         for (u8 type = CHUNK_SHADE; type < NB_CHUNKS; ++type)
-            EXPECT_TRUE(pimbra.Valeurs.Memes(type < chunk ? users : defaults, type))
+            EXPECT_TRUE(pimbra.Valeurs.Memes(type < first_lost ? users : defaults, type))
                 << NOMS_DES_CHUNKS[type];
 
         const Lecture_de_vostel vostel = Lire_dans_vostel();

@@ -53,6 +53,18 @@ Octets Chunk_de_touches(const std::map<int, u16>& changed)
     return Chunk(CHUNK_TOUCHES, records);
 }
 
+// A file as vostel writes it when it found no settings: the keys, then nine empty chunks, but for
+// the chunks given.
+Octets Sans_reglages(const std::map<u8, Octets>& chunks = {}, const Octets& header = EN_TETE)
+{
+    Octets file = header + Chunk_de_touches({});
+    if (chunks.contains(CHUNK_TOUCHES))
+        file = header + chunks.at(CHUNK_TOUCHES);
+    for (u8 number = CHUNK_MODES_VIDEO; number < NB_CHUNKS; ++number)
+        file = file + Chunk(number, chunks.contains(number) ? chunks.at(number) : Octets{});
+    return file;
+}
+
 // The records of ConfigTouche for Undo and Redo.
 constexpr int FICHE_UNDO = 106;
 constexpr int FICHE_REDO = 107;
@@ -189,9 +201,9 @@ TEST_F(CfgFile, WhatIsRefusedOrEmptyChangesNothing)
         return EN_TETE + Chunk(CHUNK_DEGRADES, Octets{current} + Octets(6) + mix + Octets(214));
     };
     const std::tuple<const char*, Octets, int> cases[] = {
-        {"header alone", EN_TETE, SUCCES},
-        {"absent chunks", EN_TETE + Chunk(CHUNK_SHADE, {}) + Chunk(CHUNK_GRILLE, {}), SUCCES},
-        {"unknown mode", EN_TETE + Chunk(CHUNK_MODES_VIDEO, {3, 1, 1, 1, 1}), SUCCES},
+        {"no settings", Sans_reglages(), SUCCES},
+        {"unknown mode", Sans_reglages({{CHUNK_MODES_VIDEO, {3, 1, 1, 1, 1}}}), SUCCES},
+        {"header alone", EN_TETE, ERREUR_CFG_CORROMPU},
         {"empty", {}, ERREUR_CFG_ABSENT},
         {"short header", {'C', 'F', 'G', 2, 0, 97}, ERREUR_CFG_ABSENT},
         {"signature", {'C', 'F', 'H', 2, 0, 97, 0}, ERREUR_CFG_CORROMPU},
@@ -225,7 +237,8 @@ TEST_F(CfgFile, AChunkOfASizeThatItsTypeNeverHasEndsTheReadingBeforeIt)
 TEST_F(CfgFile, ConvertsTheKeysOfTheOlderVersion)
 {
     const Octets keys = Chunk_de_touches({{FICHE_UNDO, 0x1E}, {FICHE_REDO, 0xFF}});
-    EXPECT_EQ(Charger(Octets{'C', 'F', 'G', 2, 0, 96, 5} + keys), SUCCES);
+    EXPECT_EQ(Charger(Sans_reglages({{CHUNK_TOUCHES, keys}}, {'C', 'F', 'G', 2, 0, 96, 5})),
+              SUCCES);
     EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_gauche, 'a');
     EXPECT_EQ(Bouton[BOUTON_UNDO].Raccourci_droite, SANS_RACCOURCI);
 }
@@ -274,8 +287,9 @@ TEST_F(CfgFile, ASaveWritesTheKeysThatTheFileHoldsNowWithTheDrawingModesInUse)
 {
     constexpr int scroll_left = 2;
     constexpr u16 saved_by_vostel = TOUCHE_SHIFT | SDLK_F11;
-    Ecrire_fichier(path, EN_TETE + Chunk_de_touches({{scroll_left, saved_by_vostel}}) +
-                             Chunk(CHUNK_MASK, Octets(NB_COULEURS, 1)));
+    Ecrire_fichier(
+        path, Sans_reglages({{CHUNK_TOUCHES, Chunk_de_touches({{scroll_left, saved_by_vostel}})},
+                             {CHUNK_MASK, Octets(NB_COULEURS, 1)}}));
     Snap_Largeur = 5;
     Sauver();
     EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_LEFT], ConfigTouche[scroll_left].Code_touche)
@@ -301,7 +315,14 @@ TEST_F(CfgFile, AFileWhoseKeysCannotBeReadIsLeftAsItIs)
     Octets signature = sound;
     signature[1] = 'X';
     const Octets cut_in_keys(sound.begin(), sound.begin() + 500);
-    for (const Octets& damaged : {bad_record, version, signature, cut_in_keys}) {
+    // Keys whose end a damage has moved may still name every command once.
+    Octets right_after_keys = sound;
+    right_after_keys[EN_TETE.size() + 3 + 804] = NB_CHUNKS;
+    // The first record names the second's command, as a record moved by a damage may.
+    Octets repeated = sound;
+    std::copy_n(&sound[EN_TETE.size() + 3 + 6], 2, &repeated[EN_TETE.size() + 3]);
+    for (const Octets& damaged :
+         {bad_record, version, signature, cut_in_keys, repeated, right_after_keys}) {
         Reinitialiser_modes();
         EXPECT_NE(Charger(damaged), SUCCES);
         EXPECT_TRUE(CFG_a_laisser_tel_quel());
@@ -335,7 +356,7 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
     grid_0[grid] = grid_0[grid + 1] = 0;
     const Octets cut_in_shades(sound.begin(), sound.begin() + shades + 2000);
     Octets unknown_type = sound;
-    unknown_type[EN_TETE.size() + 3 + 804] = NB_CHUNKS; // where the ratings begin
+    unknown_type[shades - 3] = NB_CHUNKS;
     const std::size_t stencil_end = shades + 8209 + 3 + 256 + 3 + 256;
     const Octets cut_in_stencil(sound.begin(), sound.begin() + stencil_end - 1);
     const std::size_t smooth_end = sound.size() - (3 + 8) - (3 + 2) - (3 + 256);
@@ -347,14 +368,18 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
          unknown_type,
          {"video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colors",
           "quick shade", "grid"}},
+        // The two chunks before the damage may be where they are only by a wrong size.
         {"cut in the shades",
          cut_in_shades,
-         {"shades", "mask", "stencil", "gradients", "smooth", "excluded colors", "quick shade",
-          "grid"}},
+         {"video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colors",
+          "quick shade", "grid"}},
         {"cut in the stencil",
          cut_in_stencil,
-         {"stencil", "gradients", "smooth", "excluded colors", "quick shade", "grid"}},
-        {"cut in the smooth", cut_in_smooth, {"smooth", "excluded colors", "quick shade", "grid"}}};
+         {"shades", "mask", "stencil", "gradients", "smooth", "excluded colors", "quick shade",
+          "grid"}},
+        {"cut in the smooth",
+         cut_in_smooth,
+         {"stencil", "gradients", "smooth", "excluded colors", "quick shade", "grid"}}};
     for (const auto& [name, damaged, lost] : cases) {
         Reinitialiser_modes();
         Config_par_defaut();
@@ -380,6 +405,75 @@ TEST_F(CfgFile, DamageAfterTheKeysKeepsTheKeysAndHealsAtTheNextSave)
         EXPECT_EQ(Charger(healed), SUCCES) << name;
         EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_UP], 0x1200) << name;
         EXPECT_TRUE(Reglages_par_defaut_du_CFG().empty()) << name;
+    }
+}
+
+// A size that its type may have, but wrong, moves the walk into the data of other chunks. What it
+// finds there is no setting of the user's: the settings from the damage on are the defaults, and
+// each is named, as is each chunk that a file cut between two chunks lacks.
+TEST_F(CfgFile, NoSettingIsTakenFromBytesThatADamagedSizeHasShifted)
+{
+    Tout_modifier();
+    Shade_Actuel = CHUNK_MASK;
+    Shade_Liste[0].Cases[0] = CASE_VIDE; // so that the shades begin as a mask's header does
+    const Octets sound = Sauver();
+    const std::size_t ratings = EN_TETE.size() + 3 + 804;
+    const std::size_t shades = ratings + 3 + 10;
+    ASSERT_EQ(Octets(&sound[shades + 3], &sound[shades + 6]), (Octets{CHUNK_MASK, 0, 1}));
+    const auto sized = [&](std::size_t header, u16 size) {
+        Octets damaged = sound;
+        damaged[header + 1] = static_cast<u8>(size);
+        damaged[header + 2] = static_cast<u8>(size >> 8);
+        return damaged;
+    };
+    const auto retyped = [&](std::size_t header, u8 type) {
+        Octets damaged = sound;
+        damaged[header] = type;
+        return damaged;
+    };
+    const std::size_t gradients = shades + 3 + 8209 + 2 * (3 + 256);
+    const std::vector<std::string_view> from_ratings = {"video modes",     "shades",      "mask",
+                                                        "stencil",         "gradients",   "smooth",
+                                                        "excluded colors", "quick shade", "grid"};
+    const auto from = [&](std::string_view first) {
+        return std::vector<std::string_view>(std::ranges::find(from_ratings, first),
+                                             from_ratings.end());
+    };
+    std::vector<std::string_view> everything = {"keys"};
+    everything.insert(everything.end(), from_ratings.begin(), from_ratings.end());
+    const std::tuple<const char*, Octets, std::vector<std::string_view>> cases[] = {
+        // An empty chunk may be three bytes of data, and the chunk before it where the walk went
+        // astray.
+        {"shades 0 over a mask's header", sized(shades, 0), from_ratings},
+        {"ratings 0", sized(ratings, 0), from_ratings},
+        {"ratings 5", sized(ratings, 5), from_ratings},
+        {"cut before the gradients", Octets(sound.begin(), sound.begin() + gradients),
+         from("stencil")},
+        {"the mask's type is the excluded colors'",
+         retyped(shades + 3 + 8209, CHUNK_EXCLUDE_COLORS),
+         {"video modes", "shades", "mask", "gradients", "smooth", "excluded colors", "quick shade",
+          "grid"}},
+        {"cut after the header", EN_TETE, everything}};
+    for (const auto& [name, damaged, lost] : cases) {
+        SCOPED_TRACE(name);
+        Reinitialiser_modes();
+        Config_par_defaut();
+        const auto defaults = Etat();
+        EXPECT_EQ(Charger(damaged), ERREUR_CFG_CORROMPU);
+        EXPECT_FALSE(CFG_a_laisser_tel_quel());
+        EXPECT_EQ(Reglages_par_defaut_du_CFG(), lost);
+        const auto lost_here = [&](std::string_view setting) {
+            return std::ranges::find(lost, setting) != lost.end();
+        };
+        EXPECT_EQ(Config_Touche[SPECIAL_SCROLL_UP], lost_here("keys") ? SDLK_UP : 0x1200);
+        EXPECT_EQ(Mode_video[1].Etat, lost_here("video modes") ? ETAT_MODE_OK : ETAT_MODE_MARQUE);
+        EXPECT_EQ(Mode_video[2].Etat,
+                  lost_here("video modes") ? ETAT_MODE_OK : ETAT_MODE_NON_SUPPORTE);
+        EXPECT_EQ(Shade_Actuel, lost_here("shades") ? 0 : CHUNK_MASK);
+        EXPECT_EQ(Mask == std::get<5>(defaults), lost_here("mask"));
+        EXPECT_EQ(Stencil == std::get<6>(defaults), lost_here("stencil"));
+        EXPECT_EQ(Exclude_color == std::get<12>(defaults), lost_here("excluded colors"));
+        EXPECT_EQ(Snap_Largeur, lost_here("grid") ? 8 : 80);
     }
 }
 
