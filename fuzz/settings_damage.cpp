@@ -184,6 +184,15 @@ void Verifier(const Octets& damaged, const Reglages_du_CFG& users, const Reglage
     const Lecture_de_pimbra after_vostel = Lire_dans_pimbra();
     Exiger(after_vostel.Resultat == SUCCES && after_vostel.Noms.empty() && !after_vostel.Laisse,
            "Pimbra reads what vostel saved with no warning");
+    // Opened first, vostel is the one to name what its save puts at the defaults.
+    const auto& lost = vostel::Fichier_config_lu().Reglages_perdus;
+    for (u8 chunk = CHUNK_MODES_VIDEO; chunk < NB_CHUNKS; ++chunk)
+        Exiger(
+            after_vostel.Valeurs.Memes(users, chunk) ||
+                (after_vostel.Valeurs.Memes(defaults, chunk) &&
+                 vostel::Fichier_config_endommage() &&
+                 std::ranges::count(lost, NOMS_DES_CHUNKS[chunk]) != 0),
+            "after vostel's save each setting is the user's, or its default and named by vostel");
     // Behind a header that Pimbra refuses, vostel carries what it can read.
     if (Reperer_les_chunks(damaged).En_tete == En_tete_CFG::BON)
         for (u8 chunk = CHUNK_MODES_VIDEO; chunk < NB_CHUNKS; ++chunk)

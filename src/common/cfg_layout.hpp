@@ -3,6 +3,8 @@
 
 #include "common/hot_keys.hpp"
 
+#include <string_view>
+
 constexpr std::array<u8, 3> SIGNATURE_CFG = {'C', 'F', 'G'};
 
 using Version_CFG = std::array<u8, 4>;
@@ -29,6 +31,12 @@ enum : u8 {
     CHUNK_GRILLE,
     NB_CHUNKS
 };
+
+// What each chunk holds, in order of number, as both programs name it to the user; a name too few
+// or too many is a compile error.
+constexpr std::array<std::string_view, NB_CHUNKS> NOM_DU_CHUNK = std::to_array<std::string_view>(
+    {"keys", "video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colors",
+     "quick shade", "grid"});
 
 struct Fiche_chunk {
     u8 Numero = 0;

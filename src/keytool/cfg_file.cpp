@@ -115,16 +115,21 @@ std::optional<std::string_view> Interpretation_du_fichier_config()
     Afficher_les_chunks(FichierConfig, ChunkData);
     // A record that names no command is skipped, so that a save keeps the keys of the others.
     const Donnees keys = ChunkData[CHUNK_TOUCHES];
-    Lu = {plan.En_tete, Entier(plan),
-          std::ranges::any_of(ChunkData, [](Donnees data) { return data.data() != nullptr; }), 0};
-    // A chunk that names a command twice and another not at all is whole to the main program.
+    Lu = {plan.En_tete,
+          Entier(plan),
+          std::ranges::any_of(ChunkData, [](Donnees data) { return data.data() != nullptr; }),
+          0,
+          {}};
+    for (u8 type = CHUNK_TOUCHES + 1; type < NB_CHUNKS; ++type)
+        if (!plan.Chunks[type])
+            Lu.Reglages_perdus.push_back(NOM_DU_CHUNK[type]);
     const Touches_lues read =
         keys.data() == nullptr
             ? Touches_lues{}
             : Lire_les_touches_du_CFG(keys, plan.Version, Code_touche, Commande_inconnue::SAUTEE)
                   .value_or(Touches_lues{});
     Lu.Touches_lues = read.Donnees;
-    Endommage = !Lu.Entier || read.Sautees > 0;
+    Endommage = !Lu.Entier || read.Sautees > 0 || !Lu.Reglages_perdus.empty();
     return std::nullopt;
 }
 

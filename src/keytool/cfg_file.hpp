@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vostel {
 
@@ -23,12 +24,15 @@ struct Lecture_du_fichier {
     bool Entier = true;        // with a sound header, and every byte in a chunk in its place
     bool Chunk_trouve = false; // at least one chunk lay in its place
     int Touches_lues = 0;      // the records of ConfigTouche that the file gave a key
+    // The main program's settings that the file lacks, or holds where they cannot be trusted; a
+    // save writes them empty, which gives their defaults.
+    std::vector<std::string_view> Reglages_perdus;
 };
 
 const Lecture_du_fichier& Fichier_config_lu();
 
-// Whether the file read was damaged or of another version, or held a record of keys that names no
-// command, so that a save mends it.
+// Whether the file read was damaged or of another version, lacked a chunk, or held a record of keys
+// that names no command, so that a save mends it.
 bool Fichier_config_endommage();
 
 // Writes Code_touche and, from the file as it is now, the other chunks, each as it is. A file that

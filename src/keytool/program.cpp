@@ -48,6 +48,12 @@ std::string Avis_sur_le_fichier(const Lecture_du_fichier& read)
                   std::to_string(NB_TOUCHES) + " keys could be read.\nThe others are the defaults.";
     else
         notice += "\nAll " + std::to_string(NB_TOUCHES) + " of its keys could be read.";
+    if (!read.Reglages_perdus.empty()) {
+        notice += "\nThese settings could not be read, and a save puts them at their defaults:";
+        for (std::size_t index = 0; index < read.Reglages_perdus.size(); ++index)
+            notice += (index == 0 ? " " : ", ") + std::string(read.Reglages_perdus[index]);
+        notice += ".";
+    }
     notice += read.En_tete == En_tete_CFG::BON ? "\nA save mends the file."
                                                : "\nA save writes it in this version.";
     return notice;

@@ -17,11 +17,6 @@ namespace {
 
 constexpr const char* FICHIER_CFG = "PROGDIR:pimb.cfg";
 
-// In order of number; a name too few or too many is a compile error.
-constexpr std::array<std::string_view, NB_CHUNKS> NOM_DU_CHUNK = std::to_array<std::string_view>(
-    {"keys", "video modes", "shades", "mask", "stencil", "gradients", "smooth", "excluded colors",
-     "quick shade", "grid"});
-
 // A file whose keys could not be read at start-up holds keys that this run lacks. It is the user's
 // to mend with vostel, and no save replaces it.
 bool CFG_a_laisser = false;

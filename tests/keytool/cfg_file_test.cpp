@@ -2,6 +2,7 @@
 #include "keytool/key_list.hpp"
 #include "keytool/vostel_stage.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
@@ -57,6 +58,20 @@ Octets Chunk_de_touches(const std::map<u16, u16>& changed, std::optional<u16> ot
 const Octets SANS_REGLAGES = Joindre(
     {Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6), Chunk(7), Chunk(8), Chunk(9)});
 
+// Where the first of this many lines of an ordinary choice window lies: past its usual height,
+// the box grows a line for each, about the centre of the screen.
+Point Premiere_ligne(std::size_t lines)
+{
+    const int height = std::max(10, static_cast<int>(lines) + 5) * 9;
+    return {MESSAGE.X, (480 - height) / 2 + 9};
+}
+
+// The notice's lines that name the settings that a save puts at their defaults, as it breaks them.
+constexpr const char* LES_REGLAGES = "These settings could not be read, and a save puts them at";
+constexpr const char* TOUS_LES_REGLAGES_1 = "their defaults: video modes, shades, mask, stencil,";
+constexpr const char* TOUS_LES_REGLAGES_2 =
+    "gradients, smooth, excluded colors, quick shade, grid.";
+
 TEST_F(Vostel, RewritesTheKeysAndCarriesTheOtherChunksOver)
 {
     const Octets shade(8209, 0xA5);
@@ -64,8 +79,15 @@ TEST_F(Vostel, RewritesTheKeysAndCarriesTheOtherChunksOver)
     testing::internal::CaptureStdout();
     Lancer_sur(Joindre({CFG_VIDE, grid, Chunk_de_touches({{124, 'j'}}), Chunk(2, shade)}));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "9      A 8\n0     15 804\n2    33C 8209\n");
+    // The settings that the file lacks are named, since the main program will not find them.
+    EXPECT_TRUE(Texte_visible(Premiere_ligne(6) + Point{0, 18}, LES_REGLAGES));
+    EXPECT_TRUE(Texte_visible(Premiere_ligne(6) + Point{0, 27},
+                              "their defaults: video modes, mask, stencil, gradients,"));
+    EXPECT_TRUE(
+        Texte_visible(Premiere_ligne(6) + Point{0, 36}, "smooth, excluded colors, quick shade."));
 
-    Presser_tour_a_tour({SDLK_DOWN, SDLK_RETURN, TOUCHE_ALT | 'k', SDLK_ESCAPE, SDLK_RETURN});
+    Presser_tour_a_tour(
+        {SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, TOUCHE_ALT | 'k', SDLK_ESCAPE, SDLK_RETURN});
     EXPECT_EQ(Statut_de_sortie(), 0);
     EXPECT_EQ(Lire_fichier("pimb.cfg"),
               Joindre({CFG_VIDE, Chunk_de_touches({{1, TOUCHE_ALT | 'k'}, {124, 'j'}}), Chunk(1),
@@ -75,7 +97,8 @@ TEST_F(Vostel, RewritesTheKeysAndCarriesTheOtherChunksOver)
 
 TEST_F(Vostel, ConvertsTheKeysOfAnOldFile)
 {
-    Lancer_sur(Joindre({ANCIEN_EN_TETE, Chunk_de_touches({{0, 0x225}, {4, 0x0FF}}, 0)}));
+    Lancer_sur(
+        Joindre({ANCIEN_EN_TETE, Chunk_de_touches({{0, 0x225}, {4, 0x0FF}}, 0), SANS_REGLAGES}));
     Presser_tour_a_tour({SDLK_ESCAPE, SDLK_RETURN});
     ASSERT_EQ(Statut_de_sortie(), 0);
     EXPECT_EQ(Lire_fichier("pimb.cfg"),
@@ -86,7 +109,7 @@ TEST_F(Vostel, ConvertsTheKeysOfAnOldFile)
 // Pimbra takes both as no key, and so must vostel.
 TEST_F(Vostel, TakesAKeyOfNoCodeAsARemovedOne)
 {
-    Lancer_sur(Joindre({CFG_VIDE, Chunk_de_touches({{4, 0}, {5, SANS_RACCOURCI}})}));
+    Lancer_sur(Joindre({CFG_VIDE, Chunk_de_touches({{4, 0}, {5, SANS_RACCOURCI}}), SANS_REGLAGES}));
     Presser_tour_a_tour({SDLK_ESCAPE, SDLK_RETURN});
     ASSERT_EQ(Statut_de_sortie(), 0);
     EXPECT_EQ(Lire_fichier("pimb.cfg"),
@@ -101,7 +124,7 @@ TEST_F(Vostel, TakesTheRecordsOfAChunkThatNamesACommandTwiceAndCallsItDamaged)
 {
     Octets keys = Chunk_de_touches({{0, 'h'}, {1, 'j'}});
     keys[3 + 6] = 0; // the second record names the first command again
-    Lancer_sur(Joindre({CFG_VIDE, keys}));
+    Lancer_sur(Joindre({CFG_VIDE, keys, SANS_REGLAGES}));
     EXPECT_TRUE(Texte_visible(MESSAGE, "pimb.cfg is damaged."));
     Presser(SDLK_RETURN);
     EXPECT_TRUE(Texte_visible({320, 63}, "'j'"));
@@ -110,7 +133,7 @@ TEST_F(Vostel, TakesTheRecordsOfAChunkThatNamesACommandTwiceAndCallsItDamaged)
 
 TEST_F(Vostel, FlagsTheDuplicatesOfTheFile)
 {
-    Lancer_sur(Joindre({CFG_VIDE, Chunk_de_touches({{0, SDLK_DOWN}})}));
+    Lancer_sur(Joindre({CFG_VIDE, Chunk_de_touches({{0, SDLK_DOWN}}), SANS_REGLAGES}));
     EXPECT_TRUE(Erreur[0] && Erreur[1]);
 }
 
@@ -170,15 +193,18 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
         {Joindre(
              {CFG_VIDE, grid, Chunk(1), Chunk(8, {1, 0}), Octets(keys.begin(), keys.end() - 1)}),
          {"pimb.cfg is damaged.", "None of its keys could be read: they are the defaults.",
-          "A save mends the file."},
+          LES_REGLAGES, "their defaults: video modes, shades, mask, stencil,",
+          "gradients, smooth, excluded colors, quick shade.", "A save mends the file."},
          Joindre({CFG_VIDE, only_k, Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6),
                   Chunk(7), Chunk(8), grid})},
         // A chunk of an unknown type ends what can be read, as does one cut short.
         {Joindre({CFG_VIDE, keys, Chunk(10, {1}), grid}),
-         {"pimb.cfg is damaged.", "All 134 of its keys could be read.", "A save mends the file."},
+         {"pimb.cfg is damaged.", "All 134 of its keys could be read.", LES_REGLAGES,
+          TOUS_LES_REGLAGES_1, TOUS_LES_REGLAGES_2, "A save mends the file."},
          Joindre({CFG_VIDE, mended_keys, SANS_REGLAGES})},
         {Joindre({CFG_VIDE, keys, {9, 8, 0, 4, 0}}),
-         {"pimb.cfg is damaged.", "All 134 of its keys could be read.", "A save mends the file."},
+         {"pimb.cfg is damaged.", "All 134 of its keys could be read.", LES_REGLAGES,
+          TOUS_LES_REGLAGES_1, TOUS_LES_REGLAGES_2, "A save mends the file."},
          Joindre({CFG_VIDE, mended_keys, SANS_REGLAGES})},
         // Behind a header of another version, or a damaged one, the chunks are read all the same.
         {with_header({'C', 'F', 'G', 2, 0, 98, 0}),
@@ -191,14 +217,15 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
          Joindre({CFG_VIDE, mended_keys, settings})},
         {Joindre({{'C', 'F', 'G', 3, 1, 0, 0}, Chunk(12, Octets(20, 1))}),
          {"pimb.cfg is from another version.",
-          "Nothing in it could be read: the keys are the defaults.",
-          "A save writes it in this version."},
+          "Nothing in it could be read: the keys are the defaults.", LES_REGLAGES,
+          TOUS_LES_REGLAGES_1, TOUS_LES_REGLAGES_2, "A save writes it in this version."},
          Joindre({CFG_VIDE, only_k, SANS_REGLAGES})}};
     for (const auto& [damaged, notice, mended] : cases) {
         SCOPED_TRACE(testing::PrintToString(notice));
         Lancer_sur(damaged);
         for (std::size_t line = 0; line < notice.size(); ++line)
-            EXPECT_TRUE(Texte_visible(MESSAGE + Point{0, static_cast<int>(9 * line)}, notice[line]))
+            EXPECT_TRUE(Texte_visible(
+                Premiere_ligne(notice.size()) + Point{0, static_cast<int>(9 * line)}, notice[line]))
                 << notice[line];
         Presser(SDLK_RETURN);
         ASSERT_FALSE(Statut_de_sortie());
@@ -212,7 +239,8 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
 TEST_F(Vostel, ASaveKeepsTheOtherChunksAsTheFileHoldsThemThen)
 {
     const Octets at_start =
-        Joindre({CFG_VIDE, Chunk_de_touches({{0, 'h'}}), Chunk(9, Octets(8, 1))});
+        Joindre({CFG_VIDE, Chunk_de_touches({{0, 'h'}}), Chunk(1), Chunk(2), Chunk(3), Chunk(4),
+                 Chunk(5), Chunk(6), Chunk(7), Chunk(8), Chunk(9, Octets(8, 1))});
     const Octets grid_saved_meanwhile = Chunk(9, {3, 0, 4, 0, 0, 0, 0, 0});
     const Octets shade_saved_meanwhile = Chunk(2, Octets(8209, 2));
     const Octets rest_at_start = Joindre({Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5),
@@ -244,8 +272,8 @@ TEST_F(Vostel, ASaveKeepsTheOtherChunksAsTheFileHoldsThemThen)
 
 TEST_F(Vostel, KeepsTheOldFileAndTheNewKeysWhenTheDiskIsFull)
 {
-    const Octets cfg = Joindre({CFG_VIDE, Chunk(2, Octets(8209, 1)), Chunk(3), Chunk(4), Chunk(5),
-                                Chunk(6), Chunk(7), Chunk(8), Chunk(9)});
+    const Octets cfg = Joindre({CFG_VIDE, Chunk(1), Chunk(2, Octets(8209, 1)), Chunk(3), Chunk(4),
+                                Chunk(5), Chunk(6), Chunk(7), Chunk(8), Chunk(9)});
     Lancer_sur(cfg);
     Presser_tour_a_tour({SDLK_RETURN, 'k', SDLK_ESCAPE});
     {

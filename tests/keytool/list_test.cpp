@@ -42,7 +42,7 @@ TEST_F(Vostel, MovesTheCursorBeforeThePage)
         {SDLK_PAGEUP, 96, 0},    {SDLK_UP, 95, 0},        {SDLK_PAGEUP, 58, 0},
         {SDLK_PAGEUP, 21, 0},    {SDLK_PAGEUP, 0, 0},
     };
-    Lancer_sur(CFG_VIDE);
+    Lancer_sur(CFG_PAR_DEFAUT);
     for (const auto& [key, first_record, row] : steps) {
         SCOPED_TRACE(testing::Message() << "towards " << first_record << " + " << row);
         Presser(key);
@@ -54,7 +54,7 @@ TEST_F(Vostel, MovesTheCursorBeforeThePage)
 
 TEST_F(Vostel, ShowsEveryLineWhole)
 {
-    Lancer_sur(CFG_VIDE);
+    Lancer_sur(CFG_PAR_DEFAUT);
     EXPECT_TRUE(Texte_visible({8, 18},
                               "Use Up/Down arrows & Page-Up/Page-Down to scroll, Enter to modify, "
                               "Delete to remove a hot-key, and Escape to validate or cancel."));
@@ -71,7 +71,7 @@ TEST_F(Vostel, ShowsEveryLineWhole)
 
 TEST_F(Vostel, CapturesAnyKeyButEscapeAndTheOneWhoseCodeMeansNone)
 {
-    Lancer_sur(CFG_VIDE);
+    Lancer_sur(CFG_PAR_DEFAUT);
     Presser_tour_a_tour({SDLK_RETURN, SDLK_LCTRL, SDLK_WORLD_95});
     EXPECT_TRUE(Touche_visible(0, "-- Press a key --"));
     Presser(SDLK_ESCAPE);
@@ -87,7 +87,7 @@ TEST_F(Vostel, CapturesAnyKeyButEscapeAndTheOneWhoseCodeMeansNone)
 
 TEST_F(Vostel, RefusesToSaveDuplicates)
 {
-    Lancer_sur(CFG_VIDE);
+    Lancer_sur(CFG_PAR_DEFAUT);
     Presser_tour_a_tour({SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT});
     EXPECT_TRUE(Erreur_visible(1) && Erreur_visible(3));
     EXPECT_EQ(std::ranges::count(Erreur, true), 2);
@@ -104,12 +104,12 @@ TEST_F(Vostel, RefusesToSaveDuplicates)
 
     Presser_tour_a_tour({SDLK_RETURN, 'q', SDLK_ESCAPE, SDLK_RIGHT, SDLK_RETURN});
     EXPECT_EQ(Statut_de_sortie(), 0);
-    EXPECT_EQ(Lire_fichier("pimb.cfg"), CFG_VIDE);
+    EXPECT_EQ(Lire_fichier("pimb.cfg"), CFG_PAR_DEFAUT);
 }
 
 TEST_F(Vostel, RemovesAKeyAndItsClash)
 {
-    Lancer_sur(CFG_VIDE);
+    Lancer_sur(CFG_PAR_DEFAUT);
     Presser(SDLK_DELETE);
     EXPECT_TRUE(Touche_visible(0, "Up")) << "this one cannot be removed";
 
@@ -129,7 +129,7 @@ TEST_F(Vostel, SavesNothingOnCancelOrNo)
     const auto selected = [](int button) {
         return Couleur_en(MESSAGE + Point{50 * button, 36}) == LAVANDE;
     };
-    Lancer_sur(CFG_VIDE);
+    Lancer_sur(CFG_PAR_DEFAUT);
     Presser_tour_a_tour({SDLK_RETURN, 'k', SDLK_ESCAPE, SDLK_ESCAPE});
     EXPECT_TRUE(Texte_visible(MESSAGE, "Save configuration?"));
     EXPECT_TRUE(selected(0));
@@ -141,7 +141,7 @@ TEST_F(Vostel, SavesNothingOnCancelOrNo)
 
     Presser_tour_a_tour({SDLK_ESCAPE, SDLK_LEFT, SDLK_RIGHT, SDLK_RIGHT, SDLK_RETURN});
     EXPECT_EQ(Statut_de_sortie(), 0);
-    EXPECT_EQ(Lire_fichier("pimb.cfg"), CFG_VIDE);
+    EXPECT_EQ(Lire_fichier("pimb.cfg"), CFG_PAR_DEFAUT);
 }
 
 } // namespace

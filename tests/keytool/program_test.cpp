@@ -25,7 +25,7 @@ TEST_F(Vostel, AStopSignalEndsItAtOnceWithoutSaving)
     };
     for (const auto& [signal, keys] : cases) {
         SCOPED_TRACE(testing::Message() << "signal " << signal << " after " << keys.size());
-        Lancer_sur(CFG_VIDE);
+        Lancer_sur(CFG_PAR_DEFAUT);
         Presser_tour_a_tour(keys);
         Demander_fermeture();
         ASSERT_FALSE(Statut_de_sortie()) << "the close button stays ignored";
@@ -33,7 +33,7 @@ TEST_F(Vostel, AStopSignalEndsItAtOnceWithoutSaving)
         std::raise(signal);
         Patienter(20);
         EXPECT_EQ(Statut_de_sortie(), 128 + signal);
-        EXPECT_EQ(Lire_fichier("pimb.cfg"), CFG_VIDE);
+        EXPECT_EQ(Lire_fichier("pimb.cfg"), CFG_PAR_DEFAUT);
     }
 }
 
@@ -41,7 +41,7 @@ TEST_F(Vostel, AStopSignalEndsItAtOnceWithoutSaving)
 // flush then ends the program through the X error, where a window that is only hidden takes it.
 TEST_F(Vostel, ShowsItsScreenAgainWhenItsWindowIsHidden)
 {
-    Lancer_sur(CFG_VIDE);
+    Lancer_sur(CFG_PAR_DEFAUT);
     const int before = Nombre_de_flushs();
     Envoyer({Fenetre_cachee()});
     EXPECT_EQ(Nombre_de_flushs(), before + 1);

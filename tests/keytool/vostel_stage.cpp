@@ -9,6 +9,21 @@
 using namespace vostel;
 namespace fs = std::filesystem;
 
+const Octets CFG_PAR_DEFAUT = [] {
+    Octets file = CFG_VIDE;
+    const auto word = [&](u16 value) { file.insert(file.end(), {u8(value), u8(value >> 8)}); };
+    file.push_back(0);
+    word(6 * NB_TOUCHES);
+    for (const Fiche_touche& record : ConfigTouche) {
+        word(record.Numero_commande);
+        word(record.Code_touche);
+        word(0x00FF);
+    }
+    for (u8 type = 1; type < 10; ++type)
+        file.insert(file.end(), {type, 0, 0});
+    return file;
+}();
+
 void Vostel::SetUp()
 {
     fs::current_path(folder.Chemin());

@@ -10,6 +10,9 @@
 #include <string_view>
 
 inline const Octets CFG_VIDE = {'C', 'F', 'G', 2, 0, 97, 0};
+// A whole file of the default keys, whose other chunks are empty, as a save that found none of
+// them writes it.
+extern const Octets CFG_PAR_DEFAUT;
 
 // The first line of an ordinary choice window, and of the one about duplicates.
 constexpr Point MESSAGE = {188, 204};
