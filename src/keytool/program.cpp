@@ -30,6 +30,12 @@ void Signaler(std::string_view failure)
     Fenetre_choix(FENETRE_ORDINAIRE, failure, "Ok");
 }
 
+void Ajouter(std::string& text, std::initializer_list<std::string_view> parts)
+{
+    for (const std::string_view part : parts)
+        text += part;
+}
+
 // What the reading found, and what a save will do. Fenetre_choix breaks the lines.
 std::string Avis_sur_le_fichier(const Lecture_du_fichier& read)
 {
@@ -44,14 +50,15 @@ std::string Avis_sur_le_fichier(const Lecture_du_fichier& read)
     else if (read.Touches_lues == 0)
         notice += "\nNone of its keys could be read: they are the defaults.";
     else if (read.Touches_lues < NB_TOUCHES)
-        notice += "\n" + std::to_string(read.Touches_lues) + " of its " +
-                  std::to_string(NB_TOUCHES) + " keys could be read.\nThe others are the defaults.";
+        Ajouter(notice,
+                {"\n", std::to_string(read.Touches_lues), " of its ", std::to_string(NB_TOUCHES),
+                 " keys could be read.\nThe others are the defaults."});
     else
-        notice += "\nAll " + std::to_string(NB_TOUCHES) + " of its keys could be read.";
+        Ajouter(notice, {"\nAll ", std::to_string(NB_TOUCHES), " of its keys could be read."});
     if (!read.Reglages_perdus.empty()) {
         notice += "\nThese settings could not be read, and a save puts them at their defaults:";
         for (std::size_t index = 0; index < read.Reglages_perdus.size(); ++index)
-            notice += (index == 0 ? " " : ", ") + std::string(read.Reglages_perdus[index]);
+            Ajouter(notice, {index == 0 ? " " : ", ", read.Reglages_perdus[index]});
         notice += ".";
     }
     notice += read.En_tete == En_tete_CFG::BON ? "\nA save mends the file."
