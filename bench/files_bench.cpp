@@ -41,7 +41,9 @@ const Mesures_du_format lbm(FORMAT_LBM);
 const Borne lbm_load("lbm load", 3);
 
 const Mesures_du_format pcx(FORMAT_PCX);
-const Borne pcx_load("pcx load", 3);
+// Its colours may follow its pixels, so a load reads it twice: once for the page, and once from
+// the start-up colours, to tell whether the file gives every colour that the page uses.
+const Borne pcx_load("pcx load", 5);
 
 const Mesures_du_format bmp(FORMAT_BMP);
 const Borne bmp_load("bmp load", 3);
