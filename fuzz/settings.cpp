@@ -1,4 +1,5 @@
 // Reads each input as pimb.cfg, in Pimbra and in vostel, and as pimb.ini.
+#include "cfg_readings.hpp"
 #include "common/cfg_map.hpp"
 #include "core/screen/errors.hpp"
 #include "keytool/cfg_file.hpp"
@@ -14,27 +15,6 @@
 #include <filesystem>
 
 namespace {
-
-const std::string CFG = "pimb.cfg";
-
-// The ratings of the video modes before any pimb.cfg, from which every reading starts.
-decltype(Mode_video) Modes_de_depart;
-
-// What Pimbra takes from the file at start-up.
-struct Lecture_de_pimbra {
-    int Resultat = SUCCES;
-    bool Laisse = false;
-    std::vector<std::string_view> Noms;
-    Reglages_du_CFG Valeurs;
-};
-
-Lecture_de_pimbra Lire_dans_pimbra()
-{
-    Mode_video = Modes_de_depart;
-    Config_par_defaut();
-    const int result = Charger_CFG(true);
-    return {result, CFG_a_laisser_tel_quel(), Reglages_par_defaut_du_CFG(), {}};
-}
 
 // Whether vostel could read the file, and then its keys and whether it found it damaged.
 struct Lecture_de_vostel {
@@ -120,12 +100,8 @@ void Verifier_le_CFG(std::span<const u8> data)
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    Demarrer_sans_utilisateur();
-    Modes_de_depart = Mode_video;
-    // vostel works on the pimb.cfg of the current directory, and says on standard output where
-    // each chunk lies.
-    std::filesystem::current_path(Dans_le_dossier("."));
-    return std::freopen("/dev/null", "w", stdout) != nullptr ? 0 : 1;
+    Demarrer_les_deux_programmes();
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size)

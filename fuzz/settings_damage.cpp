@@ -2,6 +2,7 @@
 // each program then holds against the settings that the user had: each is the user's, or at its
 // default and named; no byte of one chunk becomes a setting of another. A save by vostel then
 // leaves a file that Pimbra reads whole.
+#include "cfg_readings.hpp"
 #include "common/cfg_map.hpp"
 #include "core/screen/errors.hpp"
 #include "drawing/gradient_techniques.hpp"
@@ -19,10 +20,6 @@
 #include <random>
 
 namespace {
-
-const std::string CFG = "pimb.cfg";
-
-decltype(Mode_video) Modes_de_depart;
 
 // The choices that the input makes, one after the other, each below its bound, or any number for a
 // bound of 0; 0 once the input is used up.
@@ -137,21 +134,6 @@ Octets Endommager(const Octets& sound, Choix& choice)
     return file;
 }
 
-struct Lecture_de_pimbra {
-    int Resultat = SUCCES;
-    bool Laisse = false;
-    std::vector<std::string_view> Noms;
-    Reglages_du_CFG Valeurs;
-};
-
-Lecture_de_pimbra Lire_dans_pimbra()
-{
-    Mode_video = Modes_de_depart;
-    Config_par_defaut();
-    const int result = Charger_CFG(true);
-    return {result, CFG_a_laisser_tel_quel(), Reglages_par_defaut_du_CFG(), {}};
-}
-
 bool Nomme(const Lecture_de_pimbra& reading, u8 chunk)
 {
     return std::ranges::count(reading.Noms, NOMS_DES_CHUNKS[chunk]) != 0;
@@ -215,12 +197,8 @@ void Verifier(const Octets& damaged, const Reglages_du_CFG& users, const Reglage
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
-    Demarrer_sans_utilisateur();
-    Modes_de_depart = Mode_video;
-    // vostel works on the pimb.cfg of the current directory, and says on standard output where
-    // each chunk lies.
-    std::filesystem::current_path(Dans_le_dossier("."));
-    return std::freopen("/dev/null", "w", stdout) != nullptr ? 0 : 1;
+    Demarrer_les_deux_programmes();
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size)

@@ -50,16 +50,6 @@ Octets Bmp()
                       {255, 255, 255, 0, 1, 0, 0, 0}});
 }
 
-Octets Chunk(const std::string& id, const Octets& data)
-{
-    Octets chunk(id.begin(), id.end());
-    for (const int shift : {24, 16, 8, 0})
-        chunk.push_back(data.size() >> shift);
-    chunk.insert(chunk.end(), data.begin(), data.end());
-    chunk.resize(chunk.size() + data.size() % 2);
-    return chunk;
-}
-
 // A picture of 4 x 1 pixels in `planes` planes, whose CMAP sets `colours` entries.
 Octets Lbm(u8 planes, int colours, const Octets& pixels, const Octets& extra = {})
 {
@@ -74,11 +64,11 @@ Octets Lbm(u8 planes, int colours, const Octets& pixels, const Octets& extra = {
         body.insert(body.end(), {bits, 0});
     }
     const Octets bmhd = {0, 4, 0, 1, 0, 0, 0, 0, planes, 0, 0, 0, 0, 0, 1, 1, 1, 64, 0, 200};
-    return Chunk("FORM", Octets_de({{'I', 'L', 'B', 'M'},
-                                    Chunk("BMHD", bmhd),
-                                    Chunk("CMAP", cmap),
-                                    extra,
-                                    Chunk("BODY", body)}));
+    return Chunk_IFF("FORM", Octets_de({{'I', 'L', 'B', 'M'},
+                                        Chunk_IFF("BMHD", bmhd),
+                                        Chunk_IFF("CMAP", cmap),
+                                        extra,
+                                        Chunk_IFF("BODY", body)}));
 }
 
 using Chargement_du_pilote = Scenario_de_format;
@@ -102,9 +92,9 @@ TEST_F(Chargement_du_pilote, AColourThatTheFileDoesNotSetLeavesThePageToBeSaved)
         {"BMP with a short colour table", Bmp(), 1},
         {"LBM with fewer colours than its planes", Lbm(2, 3, {0, 1, 2, 3}), 3},
         {"LBM whose half-bright entries come from unset ones",
-         Lbm(6, 16, {0, 48, 1, 2}, Chunk("CAMG", {0, 0, 0, 0x80})), 16},
+         Lbm(6, 16, {0, 48, 1, 2}, Chunk_IFF("CAMG", {0, 0, 0, 0x80})), 16},
         {"hold-and-modify LBM that takes an unset entry",
-         Lbm(6, 8, {9, 0, 0, 0}, Chunk("CAMG", {0, 0, 8, 0})), 9},
+         Lbm(6, 8, {9, 0, 0, 0}, Chunk_IFF("CAMG", {0, 0, 8, 0})), 9},
     };
     Config.Effacer_palette = false;
     for (const auto& [name, file, source] : cases) {

@@ -4,6 +4,18 @@
 #include "support/netpbm.hpp"
 #include "support/picture_files.hpp"
 
+// A chunk of an IFF file: its name, its size on four bytes, most significant first, and its data,
+// padded to an even size.
+inline Octets Chunk_IFF(const std::string& id, const Octets& data)
+{
+    Octets chunk(id.begin(), id.end());
+    for (const int shift : {24, 16, 8, 0})
+        chunk.push_back(data.size() >> shift);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    chunk.resize(chunk.size() + data.size() % 2);
+    return chunk;
+}
+
 // The running program, and one file to load from and save to.
 class Scenario_de_format : public Scenario {
 protected:

@@ -8,21 +8,11 @@ namespace {
 
 constexpr int DEBUT_DU_BODY = 824;
 
-Octets Chunk(const std::string& id, const Octets& data)
-{
-    Octets chunk(id.begin(), id.end());
-    for (const int shift : {24, 16, 8, 0})
-        chunk.push_back(data.size() >> shift);
-    chunk.insert(chunk.end(), data.begin(), data.end());
-    chunk.resize(chunk.size() + data.size() % 2);
-    return chunk;
-}
-
 // A picture of 4 x 1 pixels, whose transparent colour is 3.
 Octets Bmhd(u8 planes, u8 compression = 0, u8 masking = 0)
 {
-    return Chunk("BMHD", {0,           4, 0, 1, 0, 0, 0, 0,  planes, masking,
-                          compression, 0, 1, 3, 1, 1, 1, 64, 0,      200});
+    return Chunk_IFF("BMHD", {0,           4, 0, 1, 0, 0, 0, 0,  planes, masking,
+                              compression, 0, 1, 3, 1, 1, 1, 64, 0,      200});
 }
 
 // Entry n is (n, 40, 8), as far as 63.
@@ -31,12 +21,12 @@ Octets Cmap(int colours)
     Octets data;
     for (int entry = 0; entry < colours; ++entry)
         data.insert(data.end(), {static_cast<u8>(entry * 4), 160, 32});
-    return Chunk("CMAP", data);
+    return Chunk_IFF("CMAP", data);
 }
 
 Octets Camg(u16 flags)
 {
-    return Chunk("CAMG", {0, 0, static_cast<u8>(flags >> 8), static_cast<u8>(flags)});
+    return Chunk_IFF("CAMG", {0, 0, static_cast<u8>(flags >> 8), static_cast<u8>(flags)});
 }
 
 Octets Body_planaire(int planes, const Octets& pixels)
@@ -48,7 +38,7 @@ Octets Body_planaire(int planes, const Octets& pixels)
             bits |= (pixels[x] >> plane & 1) << (7 - x);
         data.insert(data.end(), {bits, 0});
     }
-    return Chunk("BODY", data);
+    return Chunk_IFF("BODY", data);
 }
 
 double Erreur_moyenne(const Image_en_couleurs& a, const Image_en_couleurs& b)
@@ -68,7 +58,7 @@ protected:
         Octets data(form.begin(), form.end());
         for (const Octets& chunk : chunks)
             data.insert(data.end(), chunk.begin(), chunk.end());
-        return Charger_octets(Chunk("FORM", data));
+        return Charger_octets(Chunk_IFF("FORM", data));
     }
 };
 
@@ -112,8 +102,8 @@ TEST_F(Lbm, RowsAndChunksArePaddedToWords)
     Nouvelle_image(5, 1, [](int x, int) { return Octets{1, 1, 1, 1, 3}[x]; });
     const Octets file = Octets_ecrits(FORMAT_LBM);
     EXPECT_EQ(Octets(file.begin() + DEBUT_DU_BODY - 8, file.end()),
-              Chunk("BODY", {0xFD, 1, 1, 3, 0}));
-    EXPECT_EQ(file, Chunk("FORM", Octets(file.begin() + 8, file.end())));
+              Chunk_IFF("BODY", {0xFD, 1, 1, 3, 0}));
+    EXPECT_EQ(file, Chunk_IFF("FORM", Octets(file.begin() + 8, file.end())));
 }
 
 TEST_F(Lbm, TheModeIsDeclaredOrElseGuessedFromThePalette)
@@ -156,14 +146,14 @@ TEST_F(Lbm, SkipsMasksUnknownChunksAndEmptyBlocks)
 {
     Config.Effacer_palette = false;
     const Fiche_couleur kept = Principal_Palette[3];
-    ASSERT_EQ(Charger("ILBM", {Chunk("ANNO", {'a'}), Bmhd(2, 0, 1), Cmap(3),
+    ASSERT_EQ(Charger("ILBM", {Chunk_IFF("ANNO", {'a'}), Bmhd(2, 0, 1), Cmap(3),
                                Body_planaire(3, {4, 5, 6, 2})}),
               FICHIER_OK);
     EXPECT_EQ(Pixels_de_l_image(), (Octets{0, 1, 2, 2}));
     EXPECT_EQ(Principal_Palette[3], kept);
     EXPECT_EQ(std::tuple(Back_color, Ecran_original_X, Ecran_original_Y), std::tuple(3, 320, 200));
 
-    ASSERT_EQ(Charger("PBM ", {Bmhd(8, 1), Cmap(16), Chunk("BODY", {128, 0, 7, 0xF0, 200})}),
+    ASSERT_EQ(Charger("PBM ", {Bmhd(8, 1), Cmap(16), Chunk_IFF("BODY", {128, 0, 7, 0xF0, 200})}),
               FICHIER_OK);
     EXPECT_EQ(Pixels_de_l_image(), (Octets{7, 200, 200, 200}));
 }
@@ -177,8 +167,8 @@ TEST_F(Lbm, BadFilesAreReported)
         {{Bmhd(8), Cmap(257), body}, FICHIER_ECHEC},
         {{Bmhd(8), body}, FICHIER_ECHEC},
         {{Bmhd(7), Cmap(32), Camg(0x800), body}, FICHIER_ECHEC},
-        {{Bmhd(1, 1), Cmap(2), Chunk("BODY", {0xFE, 0})}, FICHIER_ENDOMMAGE},
-        {{Bmhd(2), Cmap(4), Body_planaire(1, {}), Chunk("ANNO", {})}, FICHIER_ENDOMMAGE}};
+        {{Bmhd(1, 1), Cmap(2), Chunk_IFF("BODY", {0xFE, 0})}, FICHIER_ENDOMMAGE},
+        {{Bmhd(2), Cmap(4), Body_planaire(1, {}), Chunk_IFF("ANNO", {})}, FICHIER_ENDOMMAGE}};
     for (const auto& bad : cases)
         EXPECT_EQ(Charger("ILBM", bad.first), bad.second) << "case " << &bad - cases;
 }
