@@ -12,8 +12,6 @@
 
 namespace {
 
-Uint32 now = 0;
-
 const Dossier_temporaire& Dossier()
 {
     static const Dossier_temporaire folder;
@@ -46,16 +44,6 @@ Uint8* __wrap_SDL_GetKeyState(int* count)
     if (count != nullptr)
         *count = SDLK_LAST;
     return keyboard.data();
-}
-
-Uint32 __wrap_SDL_GetTicks()
-{
-    return now;
-}
-
-void __wrap_SDL_Delay(Uint32 milliseconds)
-{
-    now += milliseconds;
 }
 
 int __wrap_fsync(int /*descriptor*/)

@@ -1,6 +1,7 @@
 #include "support/stage.hpp"
 
 #include "common/temporary_value.hpp"
+#include "support/simulated_time.hpp"
 
 #include <SDL.h>
 #include <algorithm>
@@ -37,7 +38,6 @@ u32 sent_at = 0;    // when the last events were queued
 i64 event_count = 0;
 SDL_Event last_event = {};
 bool blocked = false;
-u32 now = 0;
 SDLMod held_modifiers = KMOD_NONE;
 // As SDL's keyboard: what the events queued so far have left down.
 std::array<Uint8, SDLK_LAST> keyboard = {};
@@ -117,7 +117,7 @@ void Mettre_en_file(const std::vector<SDL_Event>& events)
     event_count += std::ssize(events);
     if (!events.empty())
         last_event = events.back();
-    sent_at = now;
+    sent_at = Instant_simule;
     queue.insert(queue.end(), events.begin(), events.end());
 }
 
@@ -188,8 +188,8 @@ void __wrap_SDL_UpdateRect(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 w, U
 
 int __wrap_SDL_PollEvent(SDL_Event* event)
 {
-    ++now;
-    while (queue.empty() && idle_polls_left == 0 && now >= idle_until)
+    ++Instant_simule;
+    while (queue.empty() && idle_polls_left == 0 && Instant_simule >= idle_until)
         Attendre_le_test();
     if (!queue.empty())
         return Prendre_evenement(event);
@@ -236,16 +236,6 @@ Uint8* __wrap_SDL_GetKeyState(int* count)
     if (count != nullptr)
         *count = SDLK_LAST;
     return keyboard.data();
-}
-
-Uint32 __wrap_SDL_GetTicks()
-{
-    return now;
-}
-
-void __wrap_SDL_Delay(Uint32 milliseconds)
-{
-    now += milliseconds;
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)
@@ -307,7 +297,7 @@ void Executer(std::function<void()> action)
 
 void Patienter(int milliseconds)
 {
-    now += milliseconds;
+    Instant_simule += milliseconds;
     Laisser_tourner(PASSES_DE_REPOS);
 }
 
