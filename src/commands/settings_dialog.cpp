@@ -93,14 +93,14 @@ void Dessiner_les_cadres()
     Pixel_dans_fenetre(161, 77, CM_Clair);
     Pixel_dans_fenetre(160, 77, CM_Fonce);
 
-    Print_dans_fenetre(69, 19, "Font", CM_Fonce);
-    Print_dans_fenetre(169, 19, "Show in filelist", CM_Fonce);
-    Print_dans_fenetre(9, 52, "Nb of UNDO pages", CM_Fonce);
-    Print_dans_fenetre(32, 70, "Miscellaneous", CM_Fonce);
-    Print_dans_fenetre(258, 80, "Mouse", CM_Fonce);
-    Print_dans_fenetre(258, 88, "Sens.", CM_Fonce);
-    Print_dans_fenetre(256, 123, "X", CM_Fonce);
-    Print_dans_fenetre(292, 123, "Y", CM_Fonce);
+    Ecrire_les_libelles({{69, 19, "Font"},
+                         {169, 19, "Show in filelist"},
+                         {9, 52, "Nb of UNDO pages"},
+                         {32, 70, "Miscellaneous"},
+                         {258, 80, "Mouse"},
+                         {258, 88, "Sens."},
+                         {256, 123, "X"},
+                         {292, 123, "Y"}});
 }
 
 Controles Disposer()

@@ -43,14 +43,14 @@ void Dessiner_les_groupes()
     Fenetre_Afficher_cadre({6, 19, 298, 61});
     Fenetre_Afficher_cadre({6, 83, 122, 53});
     Fenetre_Afficher_cadre({137, 83, 167, 53});
-    Print_dans_fenetre(80, 24, "Shape modifications", CM_Fonce);
-    Print_dans_fenetre(10, 36, "Mirror", CM_Fonce);
-    Print_dans_fenetre(72, 36, "Rotate", CM_Fonce);
-    Print_dans_fenetre(155, 36, "Deform", CM_Fonce);
-    Print_dans_fenetre(230, 36, "Borders", CM_Fonce);
-    Print_dans_fenetre(141, 88, "Colors modifications", CM_Fonce);
-    Print_dans_fenetre(20, 102, "Brush", CM_Fonce);
-    Print_dans_fenetre(16, 110, "handle", CM_Fonce);
+    Ecrire_les_libelles({{80, 24, "Shape modifications"},
+                         {10, 36, "Mirror"},
+                         {72, 36, "Rotate"},
+                         {155, 36, "Deform"},
+                         {230, 36, "Borders"},
+                         {141, 88, "Colors modifications"},
+                         {20, 102, "Brush"},
+                         {16, 110, "handle"}});
 }
 
 // A square brush over the five handle buttons: solid corners, dotted sides and a plus at its

@@ -36,10 +36,9 @@ void Swapper_infos_selecteurs_image_et_brosse()
     std::swap(Principal_Nom_fichier, Brosse_Nom_fichier);
     std::swap(Principal_Format_fichier, Brosse_Format_fichier);
     std::swap(Principal_Commentaire, Brosse_Commentaire);
-    std::swap(Principal_Repertoire_courant, Brosse_Repertoire_courant);
-    std::swap(Principal_Format, Brosse_Format);
-    std::swap(Principal_File_list_Position, Brosse_File_list_Position);
-    std::swap(Principal_File_list_Decalage, Brosse_File_list_Decalage);
+    auto main_selector = Selecteur_du_principal();
+    auto brush_selector = Selecteur_de_la_brosse();
+    main_selector.swap(brush_selector);
 }
 
 void Travailler_sur_le_fichier_de(Objet_du_fichier object, const std::function<bool()>& work)

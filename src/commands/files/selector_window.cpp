@@ -29,12 +29,12 @@ void Dessiner_le_decor()
     Fenetre_Afficher_cadre({116, 51, 187, 35});
     Fenetre_Afficher_cadre_creux(Elargi(ZONE_DE_PREVIEW, 1));
     Fenetre_Afficher_cadre_creux(Elargi(ZONE_LISTE, 2));
-    Print_dans_fenetre(27, 65, "Format:", CM_Fonce);
-    Print_dans_fenetre(120, 55, "Image size :", CM_Fonce);
-    Print_dans_fenetre(120, 63, "File size  :", CM_Fonce);
-    Print_dans_fenetre(120, 72, "Format     :", CM_Fonce);
-    Print_dans_fenetre(9, 90, "Filename:", CM_Fonce);
-    Print_dans_fenetre(7, 187, "Txt:", CM_Fonce);
+    Ecrire_les_libelles({{27, 65, "Format:"},
+                         {120, 55, "Image size :"},
+                         {120, 63, "File size  :"},
+                         {120, 72, "Format     :"},
+                         {9, 90, "Filename:"},
+                         {7, 187, "Txt:"}});
 }
 
 void Definir_les_lecteurs()

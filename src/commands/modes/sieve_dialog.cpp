@@ -121,10 +121,8 @@ void Disposer()
     Fenetre_Afficher_cadre({7, 110, 130, 43});
     Fenetre_Afficher_cadre_creux(Elargi(ZONE_EDITEUR, 1));
     Fenetre_Afficher_cadre_creux(Elargi(ZONE_APERCU, 1));
-    Print_dans_fenetre(228, 68, "Preview", CM_Fonce);
-    Print_dans_fenetre(27, 83, "Scroll", CM_Fonce);
-    Print_dans_fenetre(23, 120, "Width:", CM_Fonce);
-    Print_dans_fenetre(15, 136, "Height:", CM_Fonce);
+    Ecrire_les_libelles(
+        {{228, 68, "Preview"}, {27, 83, "Scroll"}, {23, 120, "Width:"}, {15, 136, "Height:"}});
 
     Fenetre_Definir_bouton_special(ZONE_EDITEUR);
     Definir_Annuler({175, 157, 51, 14});

@@ -44,10 +44,9 @@ void Echanger_les_etats()
     std::swap(Ancien_Principal_Decalage_X, Ancien_Brouillon_Decalage_X);
     std::swap(Ancien_Principal_Decalage_Y, Ancien_Brouillon_Decalage_Y);
     std::swap(Principal_Tenue, Brouillon_Tenue);
-    std::swap(Principal_Repertoire_courant, Brouillon_Repertoire_courant);
-    std::swap(Principal_Format, Brouillon_Format);
-    std::swap(Principal_File_list_Position, Brouillon_File_list_Position);
-    std::swap(Principal_File_list_Decalage, Brouillon_File_list_Decalage);
+    auto main_selector = Selecteur_du_principal();
+    auto spare_selector = Selecteur_du_brouillon();
+    main_selector.swap(spare_selector);
 }
 
 int Choisir_quoi_copier()

@@ -92,11 +92,11 @@ void Dessiner_le_decor()
     Fenetre_Afficher_cadre({8, 56, 283, 126});
     Fenetre_Afficher_cadre_creux({37, 68, 228, 100});
     Remplir_dans_fenetre({38, 69, 226, 98}, CM_Noir);
-    Print_dans_fenetre(12, 21, "Picture size:", CM_Fonce);
-    Print_dans_fenetre(16, 60, "OK", CM_Fonce);
-    Print_dans_fenetre(55, 60, "X    Y", CM_Fonce);
-    Print_dans_fenetre(120, 60, "Win / Full", CM_Fonce);
-    Print_dans_fenetre(219, 60, "Ratio", CM_Fonce);
+    Ecrire_les_libelles({{12, 21, "Picture size:"},
+                         {16, 60, "OK"},
+                         {55, 60, "X    Y"},
+                         {120, 60, "Win / Full"},
+                         {219, 60, "Ratio"}});
 
     const auto legend = [](int x, int rating, const char* label) {
         Fenetre_Dessiner_bouton_normal({x - 2, 170, 13, 7}, "", SANS_SOULIGNE, false);

@@ -57,6 +57,18 @@ void Attendre_OK(int x, int y)
     Fermer_fenetre();
 }
 
+// The two boxes of a fixed size: three lines centred, then OK.
+void Message_de_taille_fixe(int width, std::string_view title,
+                            std::initializer_list<std::string_view> lines)
+{
+    constexpr int height = 76;
+    Ouvrir_fenetre(width, height, title);
+    int index = 0;
+    for (const std::string_view line : lines)
+        Print_dans_fenetre((width - Largeur_du_texte(line)) / 2, Rangee_de_ligne(index++), line);
+    Attendre_OK(60, 53);
+}
+
 } // namespace
 
 bool Demande_de_confirmation(std::string_view message)
@@ -102,19 +114,14 @@ void Warning_message(const std::vector<std::string>& lines)
 
 void Message_Non_disponible()
 {
-    Ouvrir_fenetre(160, 76, "Not available yet!");
-    Print_dans_fenetre(8, Rangee_de_ligne(0), "This function will");
-    Print_dans_fenetre(12, Rangee_de_ligne(1), "be implemented in");
-    Print_dans_fenetre(16, Rangee_de_ligne(2), "a later version.");
-    Attendre_OK(60, 53);
+    Message_de_taille_fixe(160, "Not available yet!",
+                           {"This function will", "be implemented in", "a later version."});
     Desenclencher_bouton(BOUTON_TEXTE);
 }
 
 void Message_Memoire_insuffisante()
 {
-    Ouvrir_fenetre(216, 76, "Not enough memory!");
-    Print_dans_fenetre(8, Rangee_de_ligne(0), "Please consult the manual");
-    Print_dans_fenetre(24, Rangee_de_ligne(1), "to know how to obtain");
-    Print_dans_fenetre(36, Rangee_de_ligne(2), "more memory space.");
-    Attendre_OK(60, 53);
+    Message_de_taille_fixe(
+        216, "Not enough memory!",
+        {"Please consult the manual", "to know how to obtain", "more memory space."});
 }

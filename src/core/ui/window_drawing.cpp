@@ -81,6 +81,12 @@ void Print_dans_fenetre(int x, int y, std::string_view text, u8 ink, u8 paper)
     Print_general(Sur_l_ecran(x, y), text, ink, paper);
 }
 
+void Ecrire_les_libelles(std::initializer_list<Libelle> labels)
+{
+    for (const Libelle& label : labels)
+        Print_dans_fenetre(label.X, label.Y, label.Texte, CM_Fonce);
+}
+
 void Print_dans_fenetre_limite(int x, int y, std::string_view text, int limit, u8 ink, u8 paper)
 {
     std::string shown(text.substr(0, limit));

@@ -5,6 +5,7 @@
 #include "common/pixel_buffers.hpp"
 #include "core/state/interface_colours.hpp"
 
+#include <initializer_list>
 #include <string_view>
 
 void Pixel_dans_fenetre(int x, int y, u8 colour);
@@ -27,6 +28,14 @@ void Fenetre_Afficher_cadre(Rectangle area);       // a groove, two units wide
 int Largeur_du_texte(std::string_view text);
 
 void Print_dans_fenetre(int x, int y, std::string_view text, u8 ink = CM_Noir, u8 paper = CM_Clair);
+
+// A caption of a window's layout, written in the dark colour of the interface.
+struct Libelle {
+    int X = 0;
+    int Y = 0;
+    std::string_view Texte;
+};
+void Ecrire_les_libelles(std::initializer_list<Libelle> labels);
 
 // A text of more than `limit` characters is cut to that, and ends in a mark.
 void Print_dans_fenetre_limite(int x, int y, std::string_view text, int limit, u8 ink = CM_Noir,
