@@ -4,6 +4,7 @@
 #include "core/screen/errors.hpp"
 #include "support/cfg_settings.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,3 +27,9 @@ struct Lecture_de_pimbra {
 };
 
 Lecture_de_pimbra Lire_dans_pimbra();
+
+// After vostel's save of a file whose header Pimbra takes, Pimbra finds there each setting that it
+// read from that file before.
+void Exiger_les_reglages_portes_par_vostel(std::span<const u8> file,
+                                           const Lecture_de_pimbra& before,
+                                           const Lecture_de_pimbra& after);

@@ -87,10 +87,7 @@ void Verifier_le_CFG(std::span<const u8> data)
     const Lecture_de_pimbra after_vostel = Lire_dans_pimbra();
     Exiger(!after_vostel.Laisse && after_vostel.Valeurs.keys == vostel.Cles,
            "the pimb.cfg that vostel saves gives Pimbra vostel's keys");
-    if (Reperer_les_chunks(data).En_tete == En_tete_CFG::BON)
-        for (u8 chunk = CHUNK_MODES_VIDEO; chunk < NB_CHUNKS; ++chunk)
-            Exiger(after_vostel.Valeurs.Memes(pimbra.Valeurs, chunk),
-                   "the pimb.cfg that vostel saves gives Pimbra the settings that it read before");
+    Exiger_les_reglages_portes_par_vostel(data, pimbra, after_vostel);
     const Lecture_de_vostel vostel_again = Lire_dans_vostel();
     Exiger(vostel_again.Lu && !vostel_again.Endommage && vostel_again.Cles == vostel.Cles,
            "the pimb.cfg that vostel saves is whole to vostel");

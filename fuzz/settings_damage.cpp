@@ -175,11 +175,7 @@ void Verifier(const Octets& damaged, const Reglages_du_CFG& users, const Reglage
                  vostel::Fichier_config_endommage() &&
                  std::ranges::count(lost, NOMS_DES_CHUNKS[chunk]) != 0),
             "after vostel's save each setting is the user's, or its default and named by vostel");
-    // Behind a header that Pimbra refuses, vostel carries what it can read.
-    if (Reperer_les_chunks(damaged).En_tete == En_tete_CFG::BON)
-        for (u8 chunk = CHUNK_MODES_VIDEO; chunk < NB_CHUNKS; ++chunk)
-            Exiger(after_vostel.Valeurs.Memes(pimbra.Valeurs, chunk),
-                   "vostel carries the settings that Pimbra read, and no others");
+    Exiger_les_reglages_portes_par_vostel(damaged, pimbra, after_vostel);
     Exiger(pimbra.Laisse || after_vostel.Valeurs.keys == pimbra.Valeurs.keys,
            "vostel saves the keys that Pimbra reads");
 
