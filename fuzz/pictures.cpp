@@ -1,7 +1,14 @@
-// Loads each input as a picture, as a brush and as a preview.
+// Loads each input as a picture, as a brush and as a preview, and then as a freshly started program
+// would, with and without a cleared palette: the picture is held by its file exactly when both of
+// those give it back.
+#include "common/byte_io.hpp"
+#include "common/temporary_value.hpp"
 #include "core/state/brush.hpp"
+#include "core/state/config.hpp"
 #include "core/state/file_selector.hpp"
+#include "core/state/graphics.hpp"
 #include "core/ui/window.hpp"
+#include "drawing/page_files.hpp"
 #include "drawing/pages.hpp"
 #include "picture_files/format_table.hpp"
 #include "picture_files/load_save.hpp"
@@ -13,7 +20,10 @@
 namespace {
 
 constexpr const char* NOM_DU_FICHIER = "input";
-constexpr Fiche_palette PALETTE_DE_DEPART = {{{1, 2, 3}, {63, 63, 63}, {20, 30, 40}}};
+constexpr Fiche_palette PALETTE_D_UNE_AUTRE_IMAGE = {{{1, 2, 3}, {63, 63, 63}, {20, 30, 40}}};
+
+// The palette before each load: that of another picture, or the start-up one.
+Fiche_palette Palette_de_depart;
 
 bool Est_sur_6_bits(Fiche_couleur colour)
 {
@@ -23,7 +33,7 @@ bool Est_sur_6_bits(Fiche_couleur colour)
 // Always from the same state, so that a finding can be replayed by itself.
 Resultat_de_fichier Charger(Ecriture_de_pixel sink)
 {
-    Principal_Palette = PALETTE_DE_DEPART;
+    Principal_Palette = Palette_de_depart;
     Principal_Nom_fichier = NOM_DU_FICHIER;
     Upload_infos_page_principal();
     const u8* page = Principal_Ecran;
@@ -33,7 +43,7 @@ Resultat_de_fichier Charger(Ecriture_de_pixel sink)
     Exiger(std::all_of(Principal_Palette.begin(), Principal_Palette.end(), Est_sur_6_bits),
            "components are 0..63");
     if (Erreur_fichier == FICHIER_ECHEC || sink == Pixel_Chargement_dans_preview)
-        Exiger(Principal_Ecran == page && Principal_Palette == PALETTE_DE_DEPART,
+        Exiger(Principal_Ecran == page && Principal_Palette == Palette_de_depart,
                "a refused file or a preview changes nothing");
     return Erreur_fichier;
 }
@@ -42,6 +52,58 @@ bool La_brosse_egale_l_image()
 {
     return Brosse_Largeur == Principal_Largeur_image && Brosse_Hauteur == Principal_Hauteur_image &&
            std::equal(Brosse.begin(), Brosse.end(), Principal_Ecran);
+}
+
+// Whether a fresh start, whose filter takes every format, loads the page from the input: its
+// pixels, and the colours that they use. The brush receives it, so that the page stays.
+bool Un_depart_redonne_la_page(bool clear)
+{
+    const Fiche_palette page_palette = Principal_Palette;
+    const Valeur_temporaire cleared(Config.Effacer_palette, clear);
+    const Valeur_temporaire filter(Principal_Format, FORMAT_TOUS);
+    const Valeur_temporaire sink(Pixel_de_chargement, Pixel_Chargement_dans_brosse);
+    Principal_Palette = Palette_defaut;
+    Charger_image();
+    const Fiche_palette fresh = std::exchange(Principal_Palette, page_palette);
+    if (!La_brosse_egale_l_image())
+        return false;
+    std::array<bool, NB_COULEURS> used{};
+    for (const u8 colour : Brosse)
+        used[colour] = true;
+    for (int colour = 0; colour < NB_COULEURS; ++colour)
+        if (used[colour] && fresh[colour] != page_palette[colour])
+            return false;
+    return true;
+}
+
+// The first format whose test fits the input.
+int Format_au_demarrage()
+{
+    const Fichier file = Ouvrir_en_lecture(Dans_le_dossier(NOM_DU_FICHIER));
+    for (int format = FORMAT_PKM; file && format <= NB_FORMATS; ++format) {
+        std::rewind(file.get());
+        if (Fiche_du_format(format).Format_Test(file.get()))
+            return format;
+    }
+    return FORMAT_TOUS;
+}
+
+// The driver's answer, held or to be saved, against what two fresh starts give. A page that some
+// fresh start does not give back must be left to be saved. One that both give back is held, when
+// the load succeeded in a format that keeps the whole picture and that a fresh start finds too.
+void Verifier_la_tenue(Resultat_de_fichier picture)
+{
+    const int format = Principal_Format_fichier;
+    const Fiche_format& row = Fiche_du_format(format);
+    const bool whole =
+        !row.Format_Garde_tout ||
+        row.Format_Garde_tout({Principal_Ecran, Principal_Largeur_image, Principal_Hauteur_image});
+    const bool held = !Principal_Image_modifiee();
+    const bool given_back = Un_depart_redonne_la_page(false) && Un_depart_redonne_la_page(true);
+    if (held)
+        Exiger(given_back, "a page held by its file is what every fresh start loads");
+    if (picture == FICHIER_OK && whole && given_back && Format_au_demarrage() == format)
+        Exiger(held, "a page that every fresh start loads alike is held by its file");
 }
 
 } // namespace
@@ -57,7 +119,11 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size)
 {
     Deposer(NOM_DU_FICHIER, {data, size});
+    // The input's size chooses the filter, the palette before and the setting.
     Principal_Format = static_cast<int>(size % (NB_FORMATS + 1));
+    const std::size_t choice = size / (NB_FORMATS + 1);
+    Palette_de_depart = choice % 2 != 0 ? Palette_defaut : PALETTE_D_UNE_AUTRE_IMAGE;
+    Config.Effacer_palette = choice / 2 % 2 != 0;
     Initialiser_les_listes_de_backups_en_debut_de_programme(2, 1, 1);
 
     const Resultat_de_fichier preview = Charger(Pixel_Chargement_dans_preview);
@@ -66,8 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size)
     // A palette file makes a page too, so that the old palette is one undo away, but no brush.
     if (Principal_Backups.Nb_pages_allouees() > 1) {
         Exiger(preview == picture && brush == picture, "the three modes agree on the result");
-        if (Fiche_du_format(Principal_Format_fichier).Format_Backup_done)
+        if (Fiche_du_format(Principal_Format_fichier).Format_Backup_done) {
             Exiger(La_brosse_egale_l_image(), "a brush and a picture get the same pixels");
+            Verifier_la_tenue(picture);
+        }
     }
     return 0;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 // Some writers choose their form by the colours used.
-void Semer_les_images(const std::string& folder, int colours)
+void Semer_les_images(const std::string& folder, int colours, const std::string& name)
 {
     constexpr int width = 19;
     constexpr int height = 6;
@@ -27,8 +27,7 @@ void Semer_les_images(const std::string& folder, int colours)
     Principal_Repertoire_fichier = folder;
     for (int format = FORMAT_PKM; format <= NB_FORMATS; ++format) {
         Principal_Format_fichier = format;
-        Principal_Nom_fichier =
-            std::to_string(colours) + '.' + Fiche_du_format(format).Format_Extension;
+        Principal_Nom_fichier = name + '.' + Fiche_du_format(format).Format_Extension;
         Sauver_image(LA_BROSSE);
         Exiger(Erreur_fichier == FICHIER_OK, "every format takes the seed");
     }
@@ -49,7 +48,11 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     Demarrer_sans_utilisateur();
     for (const int colours : {16, NB_COULEURS})
-        Semer_les_images(argv[1], colours);
+        Semer_les_images(argv[1], colours, std::to_string(colours));
+    // Colours a step off the start-up ones, as a file may hold them.
+    for (Fiche_couleur& colour : Principal_Palette)
+        colour.Rouge += colour.Rouge < COMPOSANTE_MAX ? 1 : -1;
+    Semer_les_images(argv[1], NB_COULEURS, "near");
     Semer_les_reglages(argv[2]);
     return EXIT_SUCCESS;
 }

@@ -22,8 +22,21 @@ void Palette_64_to_256(Fiche_palette& palette)
 void Effacer_palette_si_demande()
 {
     Chargement_en_cours.Effacement_demande = true;
+    Chargement_en_cours.Couleurs_du_fichier.reset();
     if (Config.Effacer_palette)
         Principal_Palette = {};
+}
+
+void Donner_couleur(int entry, Fiche_couleur colour)
+{
+    Principal_Palette[entry] = colour;
+    Chargement_en_cours.Couleurs_du_fichier.set(entry);
+}
+
+void Deriver_couleur(int entry, int base, Fiche_couleur colour)
+{
+    Principal_Palette[entry] = colour;
+    Chargement_en_cours.Couleurs_du_fichier[entry] = Chargement_en_cours.Couleurs_du_fichier[base];
 }
 
 bool Lire_palette(FILE* file, Composantes depth, int count)
@@ -41,6 +54,7 @@ int Lire_couleurs(FILE* file, Composantes depth, int count)
                 return entry;
             *component = depth == SUR_8_BITS ? byte >> 2 : std::min<u8>(byte, COMPOSANTE_MAX);
         }
+        Chargement_en_cours.Couleurs_du_fichier.set(entry);
     }
     return count;
 }

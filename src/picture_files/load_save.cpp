@@ -20,6 +20,7 @@
 #include "picture_files/preview.hpp"
 #include "picture_files/sinks.hpp"
 
+#include <bitset>
 #include <new>
 #include <tuple>
 #include <utility>
@@ -39,15 +40,16 @@ bool En_mode(Ecriture_de_pixel sink)
     return Pixel_de_chargement == sink;
 }
 
-// FORMAT_TOUS when no format knows the file.
-int Reconnaitre_le_format(FILE* file)
+// The format of the file: that of the filter when it fits, else the first that does. FORMAT_TOUS
+// when no format knows the file.
+int Reconnaitre_le_format(FILE* file, int filter)
 {
     const auto fits = [&](int format) {
         std::rewind(file);
         return Fiche_du_format(format).Format_Test(file);
     };
-    if (Principal_Format != FORMAT_TOUS && fits(Principal_Format))
-        return Principal_Format;
+    if (filter != FORMAT_TOUS && fits(filter))
+        return filter;
     for (int format = FORMAT_PKM; format <= NB_FORMATS; ++format)
         if (fits(format))
             return format;
@@ -112,52 +114,82 @@ bool Garde_toute_l_image(const Fiche_format& format)
     return !format.Format_Garde_tout || format.Format_Garde_tout(Pixels_de(L_IMAGE));
 }
 
-// The start-up colours, each moved one step off, so that an entry that a reader leaves shows.
-Fiche_palette Palette_temoin()
+// What a freshly started program would load from the file, with its palette cleared first or not.
+struct Lecture_a_froid {
+    bool Memes_pixels; // as the page's, of those that the reading reached
+    Fiche_palette Palette;
+    std::bitset<NB_COULEURS> Couleurs_du_fichier;
+    bool Effacement_demande;
+    bool Pixels_selon_la_palette;
+};
+
+Lecture_a_froid Relire_au_demarrage(const Fiche_format& format, FILE* file, bool clear)
 {
-    Fiche_palette witness = Palette_defaut;
-    for (Fiche_couleur& colour : witness)
-        colour.Rouge = colour.Rouge == 1 ? 2 : 1;
-    return witness;
+    Chargement_en_cours = {};
+    Chargement_en_cours.Couleurs_seules = !format.Format_Couleurs_en_fin;
+    {
+        const Valeur_temporaire sink(Pixel_de_chargement, Pixel_Chargement_contre_la_page);
+        const Valeur_temporaire cleared(Config.Effacer_palette, clear);
+        Principal_Palette = Palette_defaut;
+        std::ignore = Decoder(format, file);
+    }
+    const Chargement& load = Chargement_en_cours;
+    return {!load.Pixels_differents, Principal_Palette, load.Couleurs_du_fichier,
+            load.Effacement_demande, load.Pixels_selon_la_palette};
 }
 
 // A reader may leave an entry of the palette as the page before had it, or blacken it first when
-// the settings ask for that, where a freshly started program has its start-up colour or black. The
-// rule above asks for the colours that the pixels use in any fresh start, whatever its settings,
-// since they may change before the next one. So the reader runs once more, keeping nothing but
-// the colours that it sets, from colours that no entry can keep unseen, and stopped at its pixels
-// when no colour follows them. A reduced picture needs none of this: its colours all come from its
-// pixels.
-bool Redonne_les_couleurs_employees(const Fiche_format& format, FILE* file)
+// the settings ask for that, where a freshly started program has its start-up colour or black, and
+// a hold-and-modify picture matches its pixels to those entries too. The rule above asks for the
+// pixels and the colours that they use in any fresh start, whatever its settings, since they may
+// change before the next one. So the reader runs again from the start-up colours, against the
+// page, and stopped at its pixels unless they depend on the palette or colours follow them. The
+// settings change nothing unless the reader blackens the palette and the page depends on an entry
+// that the file leaves: only then does it run a third time, blackening. A reduced picture needs
+// none of this: its colours all come from its pixels.
+bool Redonne_la_page(const Fiche_format& format, FILE* file)
 {
     if (!Chargement_en_cours.Buffer_image_24b.empty())
         return true;
     const Fiche_palette loaded = Principal_Palette;
-    const Fiche_palette witness = Palette_temoin();
     const Etat_conserve kept = Etat_expose();
     Chargement load = std::exchange(Chargement_en_cours, {});
-    Chargement_en_cours.Couleurs_seules = !format.Format_Couleurs_en_fin;
-    {
-        const Valeur_temporaire sink(Pixel_de_chargement, Pixel_Chargement_nulle_part);
-        const Valeur_temporaire unclear(Config.Effacer_palette, false);
-        Principal_Palette = witness;
-        std::ignore = Decoder(format, file);
-    }
-    const Fiche_palette given = Principal_Palette;
-    const bool blackens = Chargement_en_cours.Effacement_demande;
+    std::bitset<NB_COULEURS> used;
+    const auto employed = Pixels_de(L_IMAGE).Couleurs_employees();
+    for (int colour = 0; colour < NB_COULEURS; ++colour)
+        used[colour] = employed[colour];
+    const auto gives_the_page = [&](const Lecture_a_froid& fresh) {
+        for (int colour = 0; colour < NB_COULEURS; ++colour)
+            if (used[colour] && fresh.Palette[colour] != loaded[colour])
+                return false;
+        return fresh.Memes_pixels;
+    };
+
+    const Lecture_a_froid unclear = Relire_au_demarrage(format, file, false);
+    bool held = gives_the_page(unclear);
+    const bool left_entries_matter =
+        unclear.Pixels_selon_la_palette || (used & ~unclear.Couleurs_du_fichier).any();
+    if (held && unclear.Effacement_demande && left_entries_matter)
+        held = gives_the_page(Relire_au_demarrage(format, file, true));
+
     Etat_expose() = kept;
     Chargement_en_cours = std::move(load);
-    const auto used = Pixels_de(L_IMAGE).Couleurs_employees();
-    for (int colour = 0; colour < NB_COULEURS; ++colour) {
-        if (!used[colour])
-            continue;
-        const Fiche_couleur start = Palette_defaut[colour];
-        const bool from_file = given[colour] != witness[colour];
-        if (from_file ? loaded[colour] != given[colour]
-                      : loaded[colour] != start || (blackens && start != Fiche_couleur{}))
-            return false;
-    }
-    return true;
+    return held;
+}
+
+// A fresh start tries the formats in their order, with no filter.
+bool Reconnu_au_demarrage(int format, FILE* file)
+{
+    return Reconnaitre_le_format(file, FORMAT_TOUS) == format;
+}
+
+// The rule above, for the file that was just read in that format through the selector's filter.
+bool Le_fichier_lu_redonne_la_page(int format, FILE* file)
+{
+    const Fiche_format& row = Fiche_du_format(format);
+    return Garde_toute_l_image(row) &&
+           (Principal_Format == FORMAT_TOUS || Reconnu_au_demarrage(format, file)) &&
+           Redonne_la_page(row, file);
 }
 
 void Livrer_l_image(int format, FILE* file)
@@ -171,11 +203,17 @@ void Livrer_l_image(int format, FILE* file)
     // the page to the file that held it.
     const Fiche_format& row = Fiche_du_format(format);
     if (row.Format_Backup_done)
-        Confier_la_page_a_son_fichier(
-            Principal_Tenue, Garde_toute_l_image(row) && Redonne_les_couleurs_employees(row, file));
+        Confier_la_page_a_son_fichier(Principal_Tenue, Le_fichier_lu_redonne_la_page(format, file));
     else
         Backup_de_la_palette();
     Principal_Format_fichier = format;
+}
+
+// After a save: a file that a fresh start takes for another format does not give the page back.
+bool Se_relit_au_demarrage()
+{
+    const Fichier file = Ouvrir_en_lecture(Nom_fichier_complet());
+    return file && Reconnu_au_demarrage(Principal_Format_fichier, file.get());
 }
 
 void Livrer_la_brosse()
@@ -212,7 +250,7 @@ bool Charger_image()
 {
     const bool preview = En_mode(Pixel_Chargement_dans_preview);
     const Fichier file = Ouvrir_en_lecture(Nom_fichier_complet());
-    const int format = file ? Reconnaitre_le_format(file.get()) : FORMAT_TOUS;
+    const int format = file ? Reconnaitre_le_format(file.get(), Principal_Format) : FORMAT_TOUS;
     Erreur_fichier = FICHIER_ECHEC;
     if (format == FORMAT_TOUS && preview)
         return false;
@@ -251,5 +289,6 @@ void Sauver_image(Objet_du_fichier object)
     if (!saved)
         Erreur_fonction(ERREUR_NON_FATALE);
     else if (object == L_IMAGE && format.Format_Backup_done)
-        Confier_la_page_a_son_fichier(Principal_Tenue, Garde_toute_l_image(format));
+        Confier_la_page_a_son_fichier(Principal_Tenue,
+                                      Garde_toute_l_image(format) && Se_relit_au_demarrage());
 }

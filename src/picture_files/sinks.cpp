@@ -48,7 +48,7 @@ void Palette_fake_24b(Fiche_palette& palette)
 
 bool Initialiser_preview_24b(int width, int height)
 {
-    if (Pixel_de_chargement == Pixel_Chargement_nulle_part) {
+    if (Pixel_de_chargement == Pixel_Chargement_contre_la_page) {
         Pixel_Chargement_24b = [](int, int, Fiche_couleur) {};
         return true;
     }
@@ -77,7 +77,7 @@ void Preparer_la_vignette(int width, int height)
 
 bool Preparer_la_destination(int width, int height)
 {
-    if (Pixel_de_chargement == Pixel_Chargement_nulle_part)
+    if (Pixel_de_chargement == Pixel_Chargement_contre_la_page)
         return true;
     if (Pixel_de_chargement == Pixel_Chargement_dans_ecran_courant)
         return Backup_avec_nouvelles_dimensions(false, width, height);
@@ -86,6 +86,17 @@ bool Preparer_la_destination(int width, int height)
     else
         Preparer_la_vignette(width, height);
     return !Chargement_en_cours.Pixels.empty();
+}
+
+// Whether the reader goes on to its pixels when it runs against the page.
+bool Compare_a_la_page(int width, int height)
+{
+    Chargement& load = Chargement_en_cours;
+    if (width != Principal_Largeur_image || height != Principal_Hauteur_image) {
+        load.Pixels_differents = true;
+        return false;
+    }
+    return !load.Couleurs_seules || load.Pixels_selon_la_palette;
 }
 
 } // namespace
@@ -110,12 +121,17 @@ void Pixel_Chargement_dans_preview(int x, int y, u8 colour)
         load.Pixels[y / step.Y * load.Taille_preview.X + x / step.X] = colour;
 }
 
-void Pixel_Chargement_nulle_part(int, int, u8) {}
+void Pixel_Chargement_contre_la_page(int x, int y, u8 colour)
+{
+    if (Est_attendu(x, y) && Principal_Ecran[Rang(x, y)] != colour)
+        Chargement_en_cours.Pixels_differents = true;
+}
 
 bool Initialiser_preview(i64 width, i64 height, Profondeur depth)
 {
     if (width < 1 || height < 1 || width > COTE_MAX_IMAGE || height > COTE_MAX_IMAGE ||
-        (Pixel_de_chargement == Pixel_Chargement_nulle_part && Chargement_en_cours.Couleurs_seules))
+        (Pixel_de_chargement == Pixel_Chargement_contre_la_page &&
+         !Compare_a_la_page(width, height)))
         return false;
     const Point size = {static_cast<int>(width), static_cast<int>(height)};
     // The page comes last: once it is made, the load can no longer be without effect.
@@ -132,10 +148,13 @@ bool Initialiser_preview(i64 width, i64 height, Profondeur depth)
 void Ligne_de_chargement(int y, std::span<const u8> pixels)
 {
     Chargement& load = Chargement_en_cours;
-    if (!Est_attendu(0, y) || Pixel_de_chargement == Pixel_Chargement_nulle_part)
+    if (!Est_attendu(0, y))
         return;
     const int width = Min(static_cast<int>(pixels.size()), load.Largeur);
-    if (Pixel_de_chargement != Pixel_Chargement_dans_preview) {
+    if (Pixel_de_chargement == Pixel_Chargement_contre_la_page) {
+        if (!std::equal(pixels.begin(), pixels.begin() + width, Principal_Ecran + Rang(0, y)))
+            load.Pixels_differents = true;
+    } else if (Pixel_de_chargement != Pixel_Chargement_dans_preview) {
         const bool brush = Pixel_de_chargement == Pixel_Chargement_dans_brosse;
         std::copy_n(pixels.begin(), width,
                     (brush ? load.Pixels.data() : Principal_Ecran) + Rang(0, y));

@@ -1,18 +1,19 @@
 // Where a reader's pixels go: into a new page, a new brush or the file selector's preview, or
-// nowhere, when the reader runs only for what it sets besides them. The sinks drop whatever lies
-// outside the size given to Initialiser_preview.
+// against the page, when the reader runs again to tell whether a fresh start would load that page.
+// The sinks drop whatever lies outside the size given to Initialiser_preview.
 #pragma once
 
 #include "core/screen/drivers.hpp"
 #include "core/state/palette.hpp"
 
+#include <bitset>
 #include <span>
 #include <vector>
 
 void Pixel_Chargement_dans_ecran_courant(int x, int y, u8 colour);
 void Pixel_Chargement_dans_brosse(int x, int y, u8 colour);
 void Pixel_Chargement_dans_preview(int x, int y, u8 colour);
-void Pixel_Chargement_nulle_part(int x, int y, u8 colour);
+void Pixel_Chargement_contre_la_page(int x, int y, u8 colour);
 
 // One of those four. Its value is also what tells the load driver its mode.
 inline Ecriture_de_pixel Pixel_de_chargement = Pixel_Chargement_dans_ecran_courant;
@@ -65,7 +66,13 @@ struct Chargement {
     std::vector<u8> Buffer_image_24b; // empty unless a 24-bit picture awaits its reduction
     Point Preview_Facteur;            // a preview keeps one pixel in this many, each way
     Point Taille_preview;
-    bool Couleurs_seules = false;    // with no sink: the reader is stopped before its pixels
     bool Effacement_demande = false; // the reader asked for the palette to be blackened if set so
+    // The entries whose colour the file alone gives, whatever the palette was before. A reader sets
+    // them through Donner_couleur and Deriver_couleur, and a blackening forgets them.
+    std::bitset<NB_COULEURS> Couleurs_du_fichier;
+    bool Pixels_selon_la_palette = false; // the reader matches its pixels to the palette
+    // Against the page: the reader is stopped before its pixels, unless they depend on the palette.
+    bool Couleurs_seules = false;
+    bool Pixels_differents = false; // against the page: a pixel or the size was not the page's
 };
 inline Chargement Chargement_en_cours;

@@ -1,5 +1,6 @@
 // The load driver: when a loaded page counts as held by its file.
 #include "core/state/config.hpp"
+#include "core/state/file_selector.hpp"
 #include "core/state/graphics.hpp"
 #include "drawing/page_files.hpp"
 #include "support/file_format.hpp"
@@ -48,6 +49,28 @@ Octets Bmp()
     return Octets_de({{'B', 'M'},
                       Mots_le({0, 0, 0, 40, 1, 1, 8 << 16 | 1, 0, 0, 0, 0, 1, 0}),
                       {255, 255, 255, 0, 1, 0, 0, 0}});
+}
+
+// One pixel of colour 0, in a table of three colours and a black one.
+Octets Gif_de_trois_couleurs(Fiche_couleur first)
+{
+    return {'G', 'I', 'F',         '8',        '9',        'a',  1,  0,  1,  0,   0x81,
+            0,   0,   first.Rouge, first.Vert, first.Bleu, 200,  10, 10, 10, 200, 10,
+            0,   0,   0,           ',',        0,          0,    0,  0,  1,  0,   1,
+            0,   0,   2,           2,          0x44,       0x01, 0,  ';'};
+}
+
+// One pixel of colour 255, whose table of 256 colours ends with `last`.
+Octets Bmp_de_256_couleurs(Fiche_couleur last)
+{
+    Octets table;
+    for (int entry = 0; entry < NB_COULEURS - 1; ++entry)
+        table.insert(table.end(), {static_cast<u8>(entry), 128, 64, 0});
+    table.insert(table.end(), {last.Bleu, last.Vert, last.Rouge, 0});
+    return Octets_de({{'B', 'M'},
+                      Mots_le({0, 0, 0, 40, 1, 1, 8 << 16 | 1, 0, 0, 0, 0, 0, 0}),
+                      table,
+                      {255, 0, 0, 0}});
 }
 
 // A picture of 4 x 1 pixels in `planes` planes, whose CMAP sets `colours` entries.
@@ -141,6 +164,89 @@ TEST_F(Chargement_du_pilote, AFileThatGivesEveryColourThatItsPixelsUseHoldsThePa
         ASSERT_EQ(Charger_octets(file), FICHIER_OK);
         EXPECT_FALSE(Principal_Image_modifiee());
     }
+}
+
+// Any colour at all may be one that the file gives: none of these makes Q ask once it is loaded,
+// in a fresh start or after another picture, whether the palette is cleared first or not.
+TEST_F(Chargement_du_pilote, AFileThatGivesItsColoursHoldsThePageWhateverTheyAre)
+{
+    Palette_defaut[0] = {};
+    Palette_defaut[255] = {63, 63, 63};
+    Nouvelle_image(4, 2);
+    Principal_Palette = Palette_defaut;
+    Principal_Palette[0] = {1, 0, 0};
+    const Octets own_pkm = Octets_ecrits(FORMAT_PKM);
+    const std::tuple<const char*, Octets> files[] = {
+        {"GIF whose colour 0 is 5, 2, 1", Gif_de_trois_couleurs({5, 2, 1})},
+        {"BMP whose colour 255 is 6, 253, 254", Bmp_de_256_couleurs({6, 253, 254})},
+        {"PKM whose colour 0 is 1, 0, 0", own_pkm},
+    };
+    for (const auto& [name, file] : files) {
+        for (const bool clear : {false, true}) {
+            for (const bool fresh : {true, false}) {
+                SCOPED_TRACE(std::string(name) + (clear ? ", cleared" : "") +
+                             (fresh ? ", in a fresh start" : ", after another picture"));
+                Config.Effacer_palette = clear;
+                Principal_Palette = Palette_defaut;
+                if (!fresh)
+                    Principal_Palette.fill({63, 0, 63});
+                ASSERT_EQ(Charger_octets(file), FICHIER_OK);
+                EXPECT_FALSE(Principal_Image_modifiee());
+                EXPECT_EQ(Ce_que_Q_perdrait(PAGE_DE_DEVANT), "");
+            }
+        }
+    }
+}
+
+// Hold and modify matches each pixel's colour to the whole palette, the entries that the file
+// leaves included, so the pixels too must be those of a fresh start.
+TEST_F(Chargement_du_pilote, HoldAndModifyHoldsThePageOnlyWhereAFreshStartMatchesItsPixelsAlike)
+{
+    const Octets ham = Chunk_IFF("CAMG", {0, 0, 8, 0});
+    enum { ROUGE = 0x20, VERT = 0x30, BLEU = 0x10 };
+    // Entry 0, then its red, green and blue changed to those of start-up colour 8.
+    Palette_defaut[8] = {20, 36, 44};
+    const Octets towards_a_left_entry = Lbm(6, 8, {0, ROUGE | 5, VERT | 9, BLEU | 11}, ham);
+    // Entry 0, then its red changed to that of entry 4, which is then the only exact match.
+    const Octets towards_a_given_entry = Lbm(6, 8, {0, ROUGE | 1, 0, 0}, ham);
+
+    const std::tuple<const char*, bool, Octets, bool> cases[] = {
+        {"towards a left entry, after another picture", false, towards_a_left_entry, false},
+        {"towards a left entry, cleared", true, towards_a_left_entry, false},
+        {"towards a given entry, after another picture", false, towards_a_given_entry, true},
+        {"towards a given entry, cleared", true, towards_a_given_entry, true},
+    };
+    for (const auto& [name, clear, file, held] : cases) {
+        SCOPED_TRACE(name);
+        Config.Effacer_palette = clear;
+        Principal_Palette.fill({63, 0, 63});
+        ASSERT_EQ(Charger_octets(file), FICHIER_OK);
+        EXPECT_EQ(Principal_Image_modifiee(), !held);
+        EXPECT_EQ(Ce_que_Q_perdrait(PAGE_DE_DEVANT), "");
+    }
+}
+
+// A cell of 16 colours has no header but its size, and a width of 1290 makes it look like a PCX
+// header to a fresh start, which finds a final palette's mark where colours 0 and 12 meet.
+TEST_F(Chargement_du_pilote, AFileThatAFreshStartTakesForAnotherFormatHoldsNoPage)
+{
+    Nouvelle_image(1290, 256, [](int x, int y) -> u8 {
+        if (y == 0 && x == 123)
+            return 8; // the planes of that header
+        return y == 254 && x == 1043 ? 12 : 0;
+    });
+    Principal_Palette = Palette_defaut;
+    Ecrire_fichier(path, {});
+    ASSERT_EQ(Sauver_sous(path, FORMAT_CEL), FICHIER_OK);
+    EXPECT_TRUE(Principal_Image_modifiee());
+    EXPECT_EQ(Ce_que_Q_perdrait(PAGE_DE_DEVANT), "");
+
+    // Loaded through the selector's filter, it is the same picture, but not the next start's.
+    Principal_Format = FORMAT_CEL;
+    ASSERT_EQ(Charger_depuis(path), FICHIER_OK);
+    EXPECT_EQ(Principal_Format_fichier, FORMAT_CEL);
+    EXPECT_TRUE(Principal_Image_modifiee());
+    Principal_Format = FORMAT_TOUS;
 }
 
 } // namespace

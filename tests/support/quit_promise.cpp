@@ -3,6 +3,7 @@
 #include "common/byte_io.hpp"
 #include "common/paths.hpp"
 #include "common/temporary_value.hpp"
+#include "core/state/config.hpp"
 #include "core/state/graphics.hpp"
 #include "core/state/input.hpp"
 #include "core/state/picture.hpp"
@@ -78,9 +79,9 @@ int Format_reconnu(FILE* file)
     return FORMAT_TOUS;
 }
 
-// The format's reader runs as it does for a brush, on a palette that the program has at start-up;
-// all that it touches of the program's state is given back.
-std::optional<Image_rendue> Charger_comme_au_demarrage(const std::string& path)
+// The format's reader runs as it does for a brush, on a palette that the program has at start-up,
+// with the palette cleared first or not; all that it touches of the program's state is given back.
+std::optional<Image_rendue> Charger_comme_au_demarrage(const std::string& path, bool clear)
 {
     const Fichier file = Ouvrir_en_lecture(path);
     const int format = file ? Format_reconnu(file.get()) : FORMAT_TOUS;
@@ -92,6 +93,7 @@ std::optional<Image_rendue> Charger_comme_au_demarrage(const std::string& path)
     auto kept = std::tuple(Principal_Palette, Principal_Commentaire, Back_color, Ecran_original_X,
                            Ecran_original_Y, std::exchange(Chargement_en_cours, {}));
     const Valeur_temporaire sink(Pixel_de_chargement, Pixel_Chargement_dans_brosse);
+    const Valeur_temporaire cleared(Config.Effacer_palette, clear);
     Principal_Palette = Palette_defaut;
     Principal_Commentaire.clear();
     std::rewind(file.get());
@@ -125,13 +127,14 @@ std::string En_mots(Fiche_couleur colour)
            std::to_string(colour.Bleu);
 }
 
-std::string Ce_que_le_fichier_perd(const Page_montree& page)
+std::string Ce_que_la_lecture_perd(const Page_montree& page, bool clear)
 {
-    const auto image = Charger_comme_au_demarrage(page.Fichier);
+    const auto image = Charger_comme_au_demarrage(page.Fichier, clear);
     if (!image)
         return "gives no picture back";
-    const std::string as =
-        std::string("read as ") + Fiche_du_format(image->Format).Format_Extension + ", ";
+    const std::string as = std::string("read as ") +
+                           Fiche_du_format(image->Format).Format_Extension +
+                           " with Clear_palette " + (clear ? "on" : "off") + ", ";
     if (image->Largeur != page.Largeur || image->Hauteur != page.Hauteur)
         return as + "gives back a picture of " + std::to_string(image->Largeur) + " x " +
                std::to_string(image->Hauteur) + " instead of " + std::to_string(page.Largeur) +
@@ -155,6 +158,15 @@ std::string Ce_que_le_fichier_perd(const Page_montree& page)
             return as + "gives back colour " + std::to_string(colour) + " as " +
                    En_mots(image->Palette[colour]) + " instead of " + En_mots(page.Palette[colour]);
     return {};
+}
+
+// The settings of the next start may be either.
+std::string Ce_que_le_fichier_perd(const Page_montree& page)
+{
+    std::string lost = Ce_que_la_lecture_perd(page, Config.Effacer_palette);
+    if (lost.empty())
+        lost = Ce_que_la_lecture_perd(page, !Config.Effacer_palette);
+    return lost;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // What Q promises about the two pages: it lets a page go without asking only when the page holds
 // no work, being a new page that nothing has changed, or when the file that its name gives,
-// loaded as a freshly started pimbra would load it, brings it back: its size, its pixels, the
-// colours that they use, and its comment where the format holds one. A CEL, which holds no colours,
+// loaded as a freshly started pimbra would load it, with either setting of Clear_palette, brings it
+// back: its size, its pixels, the colours that they use, and its comment where the format holds
+// one. A CEL, which holds no colours,
 // comes back in the start-up colours.
 //
 // Whether Q would ask is its own decision; whether the page is held is found here from the file

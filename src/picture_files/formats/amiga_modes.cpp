@@ -2,6 +2,8 @@
 
 #include "core/state/picture.hpp"
 #include "drawing/colour_memo.hpp"
+#include "picture_files/file_palettes.hpp"
+#include "picture_files/sinks.hpp"
 
 #include <algorithm>
 
@@ -26,8 +28,9 @@ void Deriver_un_bloc(int data_bits, int block, int components, int offset)
     const int size = 1 << data_bits;
     for (int entry = 0; entry < size; ++entry) {
         const Fiche_couleur base = Principal_Palette[entry];
-        Principal_Palette[block * size + entry] = {
-            shifted(base.Rouge, ROUGE), shifted(base.Vert, VERT), shifted(base.Bleu, BLEU)};
+        Deriver_couleur(
+            block * size + entry, entry,
+            {shifted(base.Rouge, ROUGE), shifted(base.Vert, VERT), shifted(base.Bleu, BLEU)});
     }
 }
 
@@ -51,9 +54,9 @@ void Deriver_les_demi_teintes()
 {
     for (int entry = 0; entry < COULEURS_DEMI_TEINTES; ++entry) {
         const Fiche_couleur base = Principal_Palette[entry];
-        Principal_Palette[COULEURS_DEMI_TEINTES + entry] = {static_cast<u8>(base.Rouge / 2),
-                                                            static_cast<u8>(base.Vert / 2),
-                                                            static_cast<u8>(base.Bleu / 2)};
+        Deriver_couleur(COULEURS_DEMI_TEINTES + entry, entry,
+                        {static_cast<u8>(base.Rouge / 2), static_cast<u8>(base.Vert / 2),
+                         static_cast<u8>(base.Bleu / 2)});
     }
 }
 
@@ -61,6 +64,8 @@ void Deriver_les_demi_teintes()
 
 void Adapter_Palette_HAM(Mode_amiga mode)
 {
+    // The colours that hold and modify make are matched to the whole palette, as it stands.
+    Chargement_en_cours.Pixels_selon_la_palette = mode == HAM6 || mode == HAM8;
     switch (mode) {
     case SANS_HAM: break;
     case DEMI_TEINTES: Deriver_les_demi_teintes(); break;

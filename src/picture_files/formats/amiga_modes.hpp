@@ -12,7 +12,8 @@ enum Mode_amiga {
     HAM8          // component changed
 };
 
-// Derives the rest of Principal_Palette from the file's own colours.
+// Derives the rest of Principal_Palette from the file's own colours, and tells the load driver
+// whether the pixels will be matched to that palette.
 void Adapter_Palette_HAM(Mode_amiga mode);
 
 // Replaces a row of HAM6 or HAM8 values by the nearest entries of that palette.

@@ -52,8 +52,8 @@ bool PI1_Decoder_palette(FILE* file)
         u16 word = 0;
         if (!read_word_be(file, word))
             return false;
-        Principal_Palette[entry] = {Decoder_composante(word >> 8), Decoder_composante(word >> 4),
-                                    Decoder_composante(word)};
+        Donner_couleur(entry, {Decoder_composante(word >> 8), Decoder_composante(word >> 4),
+                               Decoder_composante(word)});
     }
     return true;
 }

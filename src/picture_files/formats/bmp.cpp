@@ -93,7 +93,7 @@ bool Lire_couleurs(FILE* file, const Entete& header)
         std::array<u8, TAILLE_COULEUR> bgr{};
         if (!read_bytes(file, bgr.data(), bgr.size()))
             return false;
-        Principal_Palette[entry] = Couleur_256_vers_64({bgr[2], bgr[1], bgr[0]});
+        Donner_couleur(entry, Couleur_256_vers_64({bgr[2], bgr[1], bgr[0]}));
     }
     return true;
 }

@@ -53,10 +53,11 @@ bool Lire_couleurs_12_bits(FILE* file, i64 count)
         u16 word = 0;
         if (!read_word_le(file, word))
             return false;
-        Principal_Palette[PREMIERE_ENTREE_12_BITS + index] = Couleur_du_mot(word);
+        Donner_couleur(PREMIERE_ENTREE_12_BITS + index, Couleur_du_mot(word));
     }
-    std::copy_n(&Principal_Palette[PREMIERE_ENTREE_12_BITS], COULEURS_PAR_PALETTE,
-                Principal_Palette.begin());
+    for (int entry = 0; entry < COULEURS_PAR_PALETTE; ++entry)
+        Deriver_couleur(entry, PREMIERE_ENTREE_12_BITS + entry,
+                        Principal_Palette[PREMIERE_ENTREE_12_BITS + entry]);
     return skip_bytes(file, 2 * (count - kept));
 }
 

@@ -92,17 +92,17 @@ void Prendre_la_palette_de_l_entete(const PCX_Header& header)
     constexpr u8 full = COMPOSANTE_MAX;
     Effacer_palette_si_demande();
     if (header.Bits_par_pixel() == 1) {
-        Principal_Palette[1] = {full, full, full};
+        Donner_couleur(1, {full, full, full});
     } else if (header.Bits_par_pixel() == 2) {
         const u8 blue =
             header.Palette[OCTET_DES_OPTIONS_CGA] & CGA_CYAN_MAGENTA ? full : CGA_FAIBLE;
-        Principal_Palette[1] = {CGA_FAIBLE, full, blue};
-        Principal_Palette[2] = {full, CGA_FAIBLE, blue};
-        Principal_Palette[3] = {full, full, blue};
+        Donner_couleur(1, {CGA_FAIBLE, full, blue});
+        Donner_couleur(2, {full, CGA_FAIBLE, blue});
+        Donner_couleur(3, {full, full, blue});
     } else {
         const u8* bytes = header.Palette.data();
         for (int entry = 0; entry < COULEURS_DE_L_ENTETE; ++entry, bytes += OCTETS_PAR_COULEUR)
-            Principal_Palette[entry] = Couleur_256_vers_64({bytes[0], bytes[1], bytes[2]});
+            Donner_couleur(entry, Couleur_256_vers_64({bytes[0], bytes[1], bytes[2]}));
     }
 }
 
