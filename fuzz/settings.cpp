@@ -32,13 +32,20 @@ Lecture_de_vostel Lire_dans_vostel()
 
 void Verifier_le_CFG(std::span<const u8> data)
 {
+    // The settings window's reload, over ratings that the user has changed since the start.
     Deposer(CFG, data);
-    Charger_CFG(false);
+    for (int index = MODE_FENETRE + 1; index < Nb_modes_video; ++index)
+        if ((Mode_video[index].Etat & ETAT_MODE_FIXE) == 0)
+            Mode_video[index].Etat = ETAT_MODE_IMPARFAIT;
+    const int reload = Charger_CFG(false);
+    const Reglages_du_CFG reloaded;
 
     Mode_video = Modes_de_depart;
     Config_par_defaut();
     const Reglages_du_CFG defaults;
     const Lecture_de_pimbra pimbra = Lire_dans_pimbra();
+    Exiger(reload != SUCCES || reloaded.Memes(pimbra.Valeurs, CHUNK_MODES_VIDEO),
+           "a reload that reads the file gives the ratings of a fresh start");
     for (u8 chunk = CHUNK_MODES_VIDEO; chunk < NB_CHUNKS; ++chunk)
         if (std::ranges::count(pimbra.Noms, NOMS_DES_CHUNKS[chunk]) != 0)
             Exiger(pimbra.Valeurs.Memes(defaults, chunk), "a setting not read is its default");

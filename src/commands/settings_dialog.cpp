@@ -141,7 +141,7 @@ void Settings_Afficher_config(const Controles& controls, const Fiche_config& con
 }
 
 // The reload is pimb.ini's: one that fails changes nothing, and the ratings of pimb.cfg are put
-// back. pimb.cfg adds only those ratings, and without one, or with one that cannot be read, they
+// back. pimb.cfg gives only those ratings, and without one, or with one that cannot be read, they
 // stay as they are.
 void Settings_Charger_config(Fiche_config& config)
 {

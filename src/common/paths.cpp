@@ -85,6 +85,22 @@ bool Egaux_sans_la_casse(const std::string& name, const std::string& other)
     return std::ranges::equal(name, other, {}, lower, lower);
 }
 
+// Whether the directory lists each name as an entry of its own. Where case is ignored it lists
+// one entry, under the case it was made in. A directory that cannot be listed is taken for such a
+// one, since a save under one name would then replace the other.
+bool Deux_entrees(const std::filesystem::path& directory, const std::string& name,
+                  const std::string& other)
+{
+    const Repertoire_ouvert listing(opendir(directory.c_str()));
+    bool first = false;
+    bool second = false;
+    while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
+        first = first || name == entry->d_name;
+        second = second || other == entry->d_name;
+    }
+    return first && second;
+}
+
 } // namespace
 
 bool Meme_fichier(const std::string& path, const std::string& other)
@@ -96,10 +112,12 @@ bool Meme_fichier(const std::string& path, const std::string& other)
     if (first->Chemin == second->Chemin)
         return true;
     // Two paths to one entry: a name in another case where the system ignores it, or a folder
-    // mounted twice. Hard links under other names stay apart, since a save replaces one name.
+    // mounted twice. Hard links stay apart, in another case too, since a save replaces one name.
+    const std::string name = first->Chemin.filename();
+    const std::string other_name = second->Chemin.filename();
     return first->Fichier && first->Fichier == second->Fichier && first->Repertoire &&
-           first->Repertoire == second->Repertoire &&
-           Egaux_sans_la_casse(first->Chemin.filename(), second->Chemin.filename());
+           first->Repertoire == second->Repertoire && Egaux_sans_la_casse(name, other_name) &&
+           (name == other_name || !Deux_entrees(first->Chemin.parent_path(), name, other_name));
 }
 
 bool Repertoire_existe(const std::string& path)

@@ -1,8 +1,17 @@
 // Paths, as strings of bytes with '/' for the only separator.
 #pragma once
 
+#include <dirent.h>
+#include <memory>
 #include <optional>
 #include <string>
+
+struct Fermeture_de_repertoire {
+    void operator()(DIR* directory) const { closedir(directory); }
+};
+
+// An open listing of a directory, which closes itself.
+using Repertoire_ouvert = std::unique_ptr<DIR, Fermeture_de_repertoire>;
 
 // The index of the last '/', or std::string::npos.
 std::size_t Position_dernier_slash(const std::string& path);
@@ -26,8 +35,9 @@ bool Fichier_existe(const std::string& path);
 
 // Whether a save under either name would replace the same file, the one question that every
 // "is this that file" asks: the same path once the symbolic links are followed, or, for a file
-// that exists, the same inode in the same directory under a name that differs at most in case. A
-// hard link under another name is another file, since a save replaces that name alone.
+// that exists, one entry of its directory reached by names that differ only in case, as a file
+// system that ignores case reaches it. A hard link under another name is another file, in another
+// case too, since a save replaces that name alone.
 bool Meme_fichier(const std::string& path, const std::string& other);
 
 // True for "..", and for a directory or a link to one, whether or not it may be read.

@@ -62,6 +62,14 @@ bool Lire_modes_video(Flux_CFG& stream, int size)
     return true;
 }
 
+// The file lists only the modes not rated OK, so every other that may be rated is OK.
+void Noter_OK_les_modes_non_fixes()
+{
+    for (int index = MODE_FENETRE + 1; index < Nb_modes_video; ++index)
+        if ((Mode_video[index].Etat & ETAT_MODE_FIXE) == 0)
+            Mode_video[index].Etat = ETAT_MODE_OK;
+}
+
 bool Ecrire_modes_video(Flux_CFG& stream)
 {
     std::vector<Fiche_mode_video> rated;
@@ -168,6 +176,21 @@ bool Lire_chunk_fixe(Flux_CFG& stream, const Chunk_fixe& layout)
     return false;
 }
 
+bool Lire_chunk_en_memoire(u8 number, std::span<const u8> data)
+{
+    // A writer that did not find a chunk writes it empty.
+    if (data.empty())
+        return true;
+    std::vector<u8> bytes(data.begin(), data.end());
+    const Fichier memory(fmemopen(bytes.data(), bytes.size(), "rb"));
+    if (!memory)
+        return false;
+    Flux_CFG stream(memory.get(), Sens::LECTURE);
+    if (number == CHUNK_MODES_VIDEO)
+        return Lire_modes_video(stream, static_cast<int>(data.size()));
+    return Lire_chunk_fixe(stream, CHUNKS_FIXES[number - CHUNK_SHADE]);
+}
+
 } // namespace
 
 bool Lire_touches(std::span<const u8> data, const Version_CFG& version)
@@ -187,22 +210,14 @@ bool Lire_touches(std::span<const u8> data, const Version_CFG& version)
 
 bool Lire_chunk(u8 number, std::span<const u8> data)
 {
-    // A writer that did not find a chunk writes it empty.
-    if (data.empty())
-        return true;
-    std::vector<u8> bytes(data.begin(), data.end());
-    const Fichier memory(fmemopen(bytes.data(), bytes.size(), "rb"));
-    if (!memory)
-        return false;
-    Flux_CFG stream(memory.get(), Sens::LECTURE);
-    if (number == CHUNK_MODES_VIDEO) {
-        const auto ratings = Mode_video;
-        const bool read = Lire_modes_video(stream, static_cast<int>(data.size()));
-        if (!read)
-            Mode_video = ratings;
-        return read;
-    }
-    return Lire_chunk_fixe(stream, CHUNKS_FIXES[number - CHUNK_SHADE]);
+    if (number != CHUNK_MODES_VIDEO)
+        return Lire_chunk_en_memoire(number, data);
+    const auto ratings = Mode_video;
+    Noter_OK_les_modes_non_fixes();
+    const bool read = Lire_chunk_en_memoire(number, data);
+    if (!read)
+        Mode_video = ratings;
+    return read;
 }
 
 bool Ecrire_chunk(Flux_CFG& stream, u8 number)

@@ -96,6 +96,39 @@ TEST_F(SettingsDialog, ReloadBringsBackWhatSaveWrote)
     EXPECT_EQ(Config.Nb_pages_undo, 42);
 }
 
+// pimb.cfg lists the modes not rated OK: after a reload, any other that the user can rate is OK,
+// whether the file lists no mode or some.
+TEST_F(SettingsDialog, AReloadPutsBackEveryRatingOfPimbCfg)
+{
+    constexpr int NOTE_DU_PREMIER_MODE = 8; // the resolution window's control for entry 1
+    const auto rate = [](int entry, u8 button, int clicks) {
+        Presser(SDLK_RETURN);
+        for (int click = 0; click < clicks; ++click)
+            Cliquer_controle(NOTE_DU_PREMIER_MODE + entry - 1, button);
+        Presser(SDLK_ESCAPE);
+    };
+    const auto settings = [](int control) {
+        Cliquer_bouton(BOUTON_SETTINGS);
+        Cliquer_controle(control);
+        Presser(SDLK_RETURN);
+    };
+    settings(SAUVER);
+    rate(1, SDL_BUTTON_LEFT, 1);
+    ASSERT_EQ(Mode_video[1].Etat, ETAT_MODE_IMPARFAIT);
+    settings(RECHARGER);
+    EXPECT_EQ(Mode_video[1].Etat, ETAT_MODE_OK) << "a file that lists no mode";
+
+    rate(2, SDL_BUTTON_RIGHT, 2);
+    ASSERT_EQ(Mode_video[2].Etat, ETAT_MODE_NON_SUPPORTE);
+    settings(SAUVER);
+    rate(1, SDL_BUTTON_LEFT, 1);
+    rate(2, SDL_BUTTON_LEFT, 1);
+    settings(RECHARGER);
+    EXPECT_EQ(Mode_video[MODE_FENETRE].Etat, ETAT_MODE_FIXE);
+    EXPECT_EQ(Mode_video[1].Etat, ETAT_MODE_OK);
+    EXPECT_EQ(Mode_video[2].Etat, ETAT_MODE_NON_SUPPORTE);
+}
+
 // Nothing of a pimb.ini that is not whole is taken, nor any rating of pimb.cfg.
 TEST_F(SettingsDialog, AReloadThatFailsChangesNothing)
 {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -68,18 +69,34 @@ TEST(Paths, OneFileIsTheOneThatASaveReplaces)
     fs::create_symlink("link", folder / "chain");
     fs::create_symlink("new", folder / "dangling");
     fs::create_hard_link(folder / "f", folder / "hard");
-    // Where case is ignored, "F" is the entry of "f"; a link in its place stands for it here.
     fs::create_hard_link(folder / "f", folder / "F");
     fs::create_hard_link(folder / "f", folder / "d/f");
     const std::tuple<std::string, std::string, bool> cases[] = {
         {"f", "f", true},          {"f", "d/../f", true},    {"f", "d/up/f", true},
         {"f", "link", true},       {"f", "chain", true},     {"dangling", "new", true},
         {"f", "hard", false},      {"link", "hard", false},  {"f", "new", false},
-        {"missing", "new", false}, {"dangling", "f", false}, {"f", "F", true},
-        {"link", "F", true},       {"f", "d/f", false},
+        {"missing", "new", false}, {"dangling", "f", false}, {"f", "F", false},
+        {"link", "F", false},      {"d/up/F", "f", false},   {"f", "d/f", false},
     };
     for (const auto& [first, second, same] : cases)
         EXPECT_EQ(Meme_fichier(folder / first, folder / second), same) << first << " " << second;
+
+    // Where case is ignored, the folder lists one entry, and "F" reaches the entry of "f". A
+    // folder that cannot be listed may be such a one.
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "one entry listed" : "no listing");
+        std::optional<Entree_cachee> one_entry;
+        std::optional<Dossier_interdit> unlisted;
+        if (listed)
+            one_entry.emplace(folder / "F");
+        else
+            unlisted.emplace(folder.Chemin(), Dossier_interdit::LISTER);
+        const std::pair<const char*, const char*> one_file[] = {
+            {"f", "F"}, {"link", "F"}, {"F", "d/up/f"}};
+        for (const auto& [first, second] : one_file)
+            EXPECT_TRUE(Meme_fichier(folder / first, folder / second)) << first << " " << second;
+        EXPECT_FALSE(Meme_fichier(folder / "F", folder / "hard"));
+    }
 }
 
 TEST(SafeReplace, AFailedWriteLeavesTheOldFileAndNothingElse)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -41,6 +42,20 @@ bool Refuse(const char* path, Dossier_interdit::Refus call)
     return true;
 }
 
+struct Cachette {
+    dev_t Appareil; // of the folder
+    ino_t Inode;
+    std::string Nom;
+};
+std::optional<Cachette> hidden;
+
+bool Cache(DIR* directory, const dirent* entry)
+{
+    struct stat status = {};
+    return hidden && entry->d_name == hidden->Nom && fstat(dirfd(directory), &status) == 0 &&
+           status.st_dev == hidden->Appareil && status.st_ino == hidden->Inode;
+}
+
 } // namespace
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the linker chooses these names.
@@ -48,6 +63,7 @@ extern "C" {
 
 int __real_chdir(const char* path);
 DIR* __real_opendir(const char* path);
+dirent* __real_readdir(DIR* directory);
 
 int __wrap_chdir(const char* path)
 {
@@ -57,6 +73,14 @@ int __wrap_chdir(const char* path)
 DIR* __wrap_opendir(const char* path)
 {
     return Refuse(path, Dossier_interdit::LISTER) ? nullptr : __real_opendir(path);
+}
+
+dirent* __wrap_readdir(DIR* directory)
+{
+    dirent* entry = __real_readdir(directory);
+    while (entry != nullptr && Cache(directory, entry))
+        entry = __real_readdir(directory);
+    return entry;
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)
@@ -126,6 +150,20 @@ Dossier_interdit::Dossier_interdit(const std::string& path, Refus refused)
 Dossier_interdit::~Dossier_interdit()
 {
     forbidden.reset();
+}
+
+Entree_cachee::Entree_cachee(const std::string& path)
+{
+    const fs::path file(path);
+    struct stat status = {};
+    if (stat(file.parent_path().c_str(), &status) != 0)
+        throw std::runtime_error("no folder for " + path);
+    hidden = {status.st_dev, status.st_ino, file.filename()};
+}
+
+Entree_cachee::~Entree_cachee()
+{
+    hidden.reset();
 }
 
 Resultat_de_commande Lancer_commande(const std::string& command)

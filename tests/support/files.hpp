@@ -58,6 +58,17 @@ public:
     Dossier_interdit& operator=(const Dossier_interdit&) = delete;
 };
 
+// While it lives, the program's listings of the folder that holds this file leave its name out
+// (readdir), though the name still reaches the file. A hard link so hidden stands for a name in
+// another case by which a file system that ignores case reaches the one entry that it lists.
+class Entree_cachee {
+public:
+    explicit Entree_cachee(const std::string& path);
+    ~Entree_cachee();
+    Entree_cachee(const Entree_cachee&) = delete;
+    Entree_cachee& operator=(const Entree_cachee&) = delete;
+};
+
 struct Resultat_de_commande {
     int Statut;
     std::string Sortie; // standard output and standard error together

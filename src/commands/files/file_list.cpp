@@ -1,5 +1,6 @@
 #include "commands/files/file_list.hpp"
 
+#include "common/paths.hpp"
 #include "core/state/config.hpp"
 #include "core/ui/text.hpp"
 #include "picture_files/format_table.hpp"
@@ -15,10 +16,6 @@
 namespace {
 
 constexpr std::size_t LONGUEUR_DU_RADICAL = 8;
-
-struct Fermeture_de_repertoire {
-    void operator()(DIR* directory) const { closedir(directory); }
-};
 
 bool Meme_lettre(unsigned char a, unsigned char b)
 {
@@ -75,7 +72,7 @@ void Lire_liste_des_fichiers(int format)
 {
     const char* filter = format == FORMAT_TOUS ? "*" : Fiche_du_format(format).Format_Extension;
     Detruire_liste_du_fileselect();
-    const std::unique_ptr<DIR, Fermeture_de_repertoire> directory(opendir("."));
+    const Repertoire_ouvert directory(opendir("."));
     if (!directory)
         return;
     while (const dirent* entry = readdir(directory.get())) {

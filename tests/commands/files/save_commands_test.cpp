@@ -323,6 +323,29 @@ TEST_F(SaveCommands, APaletteSavedOverAnotherFileLeavesThePictureSaved)
     EXPECT_EQ(Statut_de_sortie(), 0);
 }
 
+// Where case counts, two hard links whose names differ only in case are two entries, and a save
+// over one leaves the other whole.
+TEST_F(SaveCommands, AHardLinkInAnotherCaseLeavesTheSparePageInItsFile)
+{
+    Presser(SDLK_TAB);
+    Peindre_une_image();
+    ASSERT_EQ(Sauver_sous(work_folder / "b.pkm", FORMAT_PKM), FICHIER_OK);
+    fs::create_hard_link("b.pkm", "B.PKM");
+    const Octets spare = Lire_fichier("b.pkm");
+    Presser(SDLK_TAB);
+    Cliquer({3, 3});
+    Presser(SAUVER_SOUS);
+    Filtrer(FORMAT_PKM);
+    Remplir_champ(SELECTEUR_NOM, "B.PKM");
+    EXPECT_EQ(Texte_centre_dans_fenetre(20), "Erase old file ?");
+    Presser('y');
+    EXPECT_EQ(Lire_fichier("b.pkm"), spare);
+    EXPECT_NE(Lire_fichier("B.PKM"), spare);
+    EXPECT_FALSE(Brouillon_Image_modifiee());
+    Presser('q');
+    EXPECT_EQ(Statut_de_sortie(), 0);
+}
+
 TEST_F(SaveCommands, TheLongestNameIsRetypedAfterBackspaceLikeAnyOther)
 {
     Principal_Nom_fichier = std::string(251, 'n') + ".pkm";
