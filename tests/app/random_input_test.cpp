@@ -8,6 +8,7 @@
 #include "app/main_loop.hpp"
 #include "app/random_user.hpp"
 #include "app/watched_commands.hpp"
+#include "common/paths.hpp"
 #include "common/program_directory.hpp"
 #include "core/state/config.hpp"
 #include "core/state/operation.hpp"
@@ -223,7 +224,8 @@ TEST_F(RandomInput, NothingBreaksAndNothingIsLeftOnTheScreen)
     Demarrer_avec(Pimbra_sans_fin, [&] {
         kept.Verifier();
         if (files)
-            files->Verifier(Dernier_evenement());
+            files->Verifier(Dernier_evenement(),
+                            Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier));
     });
     Semer_des_fichiers(confined);
     if (!full_disk || !read_only_folder)
@@ -247,6 +249,11 @@ TEST_F(RandomInput, NothingBreaksAndNothingIsLeftOnTheScreen)
         std::printf(" [%s]", title.c_str());
     std::printf("\nThe last tool was %d, and the last window [%s]\n", Operation_en_cours,
                 Titre_de_la_fenetre().c_str());
+    const Garde_des_fichiers::Cas_rencontres reached = files->Rencontres();
+    std::printf("Saves that failed over a file: %d, refused over a read-only file: %d; backups "
+                "over the other page's file: %d\n",
+                reached.Echecs_sur_un_fichier, reached.Refus_sur_un_fichier_protege,
+                reached.Backups_sur_l_autre_page);
     Arreter_programme();
     files.reset();
 
