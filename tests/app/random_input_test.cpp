@@ -20,11 +20,16 @@
 #include "support/stage.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -125,6 +130,67 @@ int Variable_ou(const char* name, int otherwise)
     return value != nullptr ? std::atoi(value) : otherwise;
 }
 
+// A program that hangs takes no more events, and the run would wait for it for ever. So, after a
+// while with no step, the watch prints the last events and ends the process: no signal from outside
+// would do, since the program takes SIGTERM as a request to quit, and what the run had printed
+// would be lost with it.
+class Garde_contre_l_attente {
+public:
+    Garde_contre_l_attente() : watch([this] { Veiller(); }) {}
+    ~Garde_contre_l_attente()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            done = true;
+        }
+        woken.notify_one();
+        watch.join();
+    }
+    Garde_contre_l_attente(const Garde_contre_l_attente&) = delete;
+    Garde_contre_l_attente& operator=(const Garde_contre_l_attente&) = delete;
+
+    void Noter_un_pas(std::string event)
+    {
+        const std::lock_guard lock(mutex);
+        recent.push_back(std::move(event));
+        if (recent.size() > EVENEMENTS_MONTRES)
+            recent.pop_front();
+        ++steps;
+    }
+
+private:
+    // Far longer than the slowest step, a fill of the largest picture under the sanitizers.
+    static constexpr std::chrono::seconds ATTENTE_MAXIMALE{60};
+    static constexpr std::size_t EVENEMENTS_MONTRES = 12;
+
+    void Veiller()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            const long long before = steps;
+            if (woken.wait_for(lock, ATTENTE_MAXIMALE, [&] { return done || steps != before; })) {
+                if (done)
+                    return;
+                continue;
+            }
+            std::fflush(stdout);
+            std::fprintf(stderr, "The program has taken no event for %lld s: it hangs after\n",
+                         static_cast<long long>(ATTENTE_MAXIMALE.count()));
+            for (const std::string& event : recent)
+                std::fprintf(stderr, "  %s\n", event.c_str());
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool done = false;
+    long long steps = 0;
+    std::deque<std::string> recent;
+    std::thread watch; // last, so that it starts once the rest is made
+};
+
 // The user may quit as often as they like: the program just goes on.
 int Pimbra_sans_fin()
 {
@@ -219,9 +285,12 @@ TEST_F(RandomInput, NothingBreaksAndNothingIsLeftOnTheScreen)
     Repertoire_du_programme = "/.program";
     setenv("HOME", "/pictures", 1);
 
+    // Only now, since a confinement must be made before the process has a second thread.
+    Garde_contre_l_attente hang;
     Garde_des_pages kept;
     std::optional<Garde_des_fichiers> files;
     Demarrer_avec(Pimbra_sans_fin, [&] {
+        hang.Noter_un_pas(Dernier_evenement());
         kept.Verifier();
         if (files)
             files->Verifier(Dernier_evenement(),
