@@ -11,9 +11,11 @@
 #include "common/paths.hpp"
 #include "common/program_directory.hpp"
 #include "core/state/config.hpp"
+#include "core/state/file_selector.hpp"
 #include "core/state/operation.hpp"
 #include "core/ui/control_lists.hpp"
 #include "core/ui/status_line.hpp"
+#include "drawing/page_files.hpp"
 #include "support/confinement.hpp"
 #include "support/picture_files.hpp"
 #include "support/quit_promise.hpp"
@@ -29,6 +31,7 @@
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <thread>
 
 namespace {
@@ -201,12 +204,13 @@ int Pimbra_sans_fin()
 
 class RandomInput : public Scenario_manuel {
 protected:
-    // Both pages come from files in one folder and one format, so that the save selector lists
-    // each page's file to the other. Beside them lie a palette file in their own colours, a picture
-    // that may not be replaced, whose backup holds the page shown, pictures that a link joins to
-    // their backup names, files that set fewer colours than their pixels use, a pipe, a folder
-    // that cannot be written to, and a disk with room for a backup copy but not for much more. A
-    // picture in other colours leaves them to the files that do not set their own.
+    // The spare page comes from whole.BAK, the backup of pictures beside it. Beside them lie a
+    // palette file in their own colours, a picture that may not be replaced beside a backup of
+    // it, pictures that a link joins to their backup names, files that set fewer colours than
+    // their pixels use, a pipe, a folder that cannot be written to, and a disk that is nearly full.
+    // A picture in other colours leaves them to the files that do not set their own. Where there
+    // is no such disk, the page shown comes from the backup of the picture that may not be
+    // replaced.
     void Semer_des_fichiers(Confinement& confined)
     {
         fs::create_directories("/pictures/more");
@@ -244,15 +248,35 @@ protected:
         mkfifo("/pictures/pipe.pkm", 0666);
         Nouvelle_image(90, 50, [](int x, int y) { return x / 6 + y / 9; });
         Sauver_sous("/pictures/shelf/kept.pkm", FORMAT_PKM);
+        Sauver_sous("/pictures/whole.BAK", FORMAT_GIF);
         Presser(SDLK_TAB);
         Nouvelle_image(40, 30, [](int x, int y) { return x / 4 * 3 + y / 5; });
         Sauver_sous("/pictures/locked.BAK", FORMAT_BMP);
-        if (full_disk) {
-            Sauver_sous("/pictures/full/small.pkm", FORMAT_PKM);
-            Ecrire_fichier("/pictures/full/filler", Octets(5 * 4096));
-        }
+        if (full_disk)
+            Remplir_le_petit_disque();
         read_only_folder = confined.Mettre_en_lecture_seule("/pictures/shelf");
         Print_nom_fichier();
+    }
+
+    // The page shown is named by a small picture on the full disk, whose backup name leads to the
+    // file that holds the spare page. The page itself is too large for the room that is left, even
+    // once the small picture's is freed, so that a save of it fails however it is written; a
+    // smaller one replaces the spare page's file with the backup.
+    void Remplir_le_petit_disque()
+    {
+        Nouvelle_image(12, 8, [](int x, int y) { return x + y; });
+        Sauver_sous("/pictures/full/small.pkm", FORMAT_PKM);
+        fs::create_symlink("../whole.BAK", "/pictures/full/small.BAK");
+        struct statvfs disk = {};
+        statvfs("/pictures/full", &disk);
+        const auto room = static_cast<std::size_t>(disk.f_bavail * disk.f_bsize);
+        Ecrire_fichier("/pictures/full/filler", Octets(room - disk.f_bsize));
+        Nouvelle_image(120, 90,
+                       [](int x, int y) { return (x * x * 7 + y * y * 13 + x * y) % 251; });
+        Laisser_la_page_a_sauver(Principal_Tenue);
+        // A brush, mostly small, fits: its save offers the small picture's name.
+        Brosse_Repertoire_courant = Brosse_Repertoire_fichier = "/pictures/full";
+        Brosse_Nom_fichier = "small.pkm";
     }
 
     void Noter_ce_qui_est_atteint()
