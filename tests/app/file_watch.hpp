@@ -1,7 +1,7 @@
 // What the run's files may become after each event: only what its commands say. A save that
 // succeeded writes its file, and its backup, which then holds what the file held before; a delete
 // removes its file; the settings go to their two files. A save that failed changes nothing, and
-// a file that may not be written changes whatever a command says.
+// a file that may not be written never changes, whatever a command says.
 #pragma once
 
 #include "common/types.hpp"

@@ -162,7 +162,7 @@ public:
     }
 
 private:
-    // Far longer than the slowest step, a fill of the largest picture under the sanitizers.
+    // Far longer than any one step: a whole run of 50,000 events takes a few seconds.
     static constexpr std::chrono::seconds ATTENTE_MAXIMALE{60};
     static constexpr std::size_t EVENEMENTS_MONTRES = 12;
 
