@@ -268,7 +268,7 @@ protected:
         Sauver_sous("/pictures/full/small.pkm", FORMAT_PKM);
         fs::create_symlink("../whole.BAK", "/pictures/full/small.BAK");
         struct statvfs disk = {};
-        statvfs("/pictures/full", &disk);
+        ASSERT_EQ(statvfs("/pictures/full", &disk), 0);
         const auto room = static_cast<std::size_t>(disk.f_bavail * disk.f_bsize);
         Ecrire_fichier("/pictures/full/filler", Octets(room - disk.f_bsize));
         Nouvelle_image(120, 90,
