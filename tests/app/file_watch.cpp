@@ -11,17 +11,18 @@
 #include <set>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-
-namespace {
 
 struct Commande_vue {
     bool Sauvegarde; // or a delete
     std::string Fichier;
     bool Reussie;
 };
+
+namespace {
 
 // Written by the program's thread while the test's waits, and read by the test's while the other
 // waits.
@@ -61,6 +62,14 @@ std::string En_mots(const std::vector<Commande_vue>& commands)
     return words;
 }
 
+// Where a save fails before it opens any file.
+bool Sur_un_disque_en_lecture_seule(const std::string& path)
+{
+    struct statvfs disk = {};
+    return statvfs(fs::path(path).parent_path().c_str(), &disk) == 0 &&
+           (disk.f_flag & ST_RDONLY) != 0;
+}
+
 } // namespace
 
 void Noter_une_sauvegarde(const std::string& file, bool succeeded)
@@ -71,6 +80,11 @@ void Noter_une_sauvegarde(const std::string& file, bool succeeded)
 void Noter_une_suppression(const std::string& path, bool succeeded)
 {
     commands_seen.push_back({false, Normal(path), succeeded});
+}
+
+bool Garde_des_fichiers::Etat::Protege() const
+{
+    return Type == S_IFREG && (Droits & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 Garde_des_fichiers::Garde_des_fichiers(std::string watched, std::vector<std::string> settings)
@@ -115,6 +129,7 @@ Garde_des_fichiers::Releve Garde_des_fichiers::Relever()
             continue;
         Etat state;
         state.Type = static_cast<int>(status.st_mode & S_IFMT);
+        state.Droits = static_cast<int>(status.st_mode & ALLPERMS);
         if (S_ISDIR(status.st_mode) && notifications >= 0)
             inotify_add_watch(notifications, path.c_str(), changes);
         if (S_ISREG(status.st_mode))
@@ -134,9 +149,35 @@ Garde_des_fichiers::Releve Garde_des_fichiers::Relever()
     return found;
 }
 
-void Garde_des_fichiers::Verifier(const std::string& event)
+void Garde_des_fichiers::Compter(const std::vector<Commande_vue>& commands,
+                                 const std::string& other_page_file)
+{
+    const auto regular = [&](const std::string& path) -> const Etat* {
+        const auto found = seen.find(path);
+        return found != seen.end() && found->second.Type == S_IFREG ? &found->second : nullptr;
+    };
+    for (const Commande_vue& command : commands) {
+        if (!command.Sauvegarde)
+            continue;
+        const std::string file = Atteint(command.Fichier);
+        const Etat* old = regular(file);
+        if (old == nullptr)
+            continue;
+        if (old->Protege())
+            ++reached.Refus_sur_un_fichier_protege;
+        else if (!command.Reussie && !Sur_un_disque_en_lecture_seule(file))
+            ++reached.Echecs_sur_un_fichier;
+        const std::string backup = Atteint(Nom_fichier_backup(command.Fichier));
+        if (command.Reussie && Config.Copie_BAK && backup != file && regular(backup) != nullptr &&
+            !other_page_file.empty() && backup == Atteint(other_page_file))
+            ++reached.Backups_sur_l_autre_page;
+    }
+}
+
+void Garde_des_fichiers::Verifier(const std::string& event, const std::string& other_page_file)
 {
     const std::vector<Commande_vue> commands = std::exchange(commands_seen, {});
+    Compter(commands, other_page_file);
     if (Rien_n_a_change() && commands.empty())
         return;
     Releve now = Relever();
@@ -204,6 +245,10 @@ void Garde_des_fichiers::Verifier(const std::string& event)
         if (std::find(deleted.begin(), deleted.end(), name) != deleted.end()) {
             if (is)
                 failure("its delete succeeded");
+            continue;
+        }
+        if (was && old->second.Protege()) {
+            failure("it may not be written; " + En_mots(commands));
             continue;
         }
         if (!may_change.contains(name)) {

@@ -52,6 +52,13 @@ TEST(FileWatch, ChangesOnlyWhatTheCommandsSay)
              save(folder, "new", true);
          },
          "a.BAK changed"},
+        // Root may write to it, so only the watch can tell that the save should have been refused.
+        {"a save that succeeded over a file that may not be written",
+         [](const auto& folder) {
+             Ecrire_fichier(folder / "locked.pkm", {'n', 'e', 'w'});
+             Noter_une_sauvegarde(folder / "locked.pkm", true);
+         },
+         "locked.pkm changed, but it may not be written"},
     };
     Config.Copie_BAK = true;
     for (const auto& [name, event, failure] : cases) {
@@ -60,6 +67,8 @@ TEST(FileWatch, ChangesOnlyWhatTheCommandsSay)
         Ecrire_fichier(folder / "a.pkm", {'o', 'l', 'd'});
         Ecrire_fichier(folder / "a.BAK", {'o', 'l', 'o'});
         Ecrire_fichier(folder / "b.pkm", {2});
+        Ecrire_fichier(folder / "locked.pkm", {'o', 'l', 'd'});
+        std::filesystem::permissions(folder / "locked.pkm", std::filesystem::perms::owner_read);
         Garde_des_fichiers watch(folder.Chemin(), {});
         event(folder);
         if (failure)

@@ -8,22 +8,31 @@
 #include "app/main_loop.hpp"
 #include "app/random_user.hpp"
 #include "app/watched_commands.hpp"
+#include "common/paths.hpp"
 #include "common/program_directory.hpp"
 #include "core/state/config.hpp"
+#include "core/state/file_selector.hpp"
 #include "core/state/operation.hpp"
 #include "core/ui/control_lists.hpp"
 #include "core/ui/status_line.hpp"
+#include "drawing/page_files.hpp"
 #include "support/confinement.hpp"
 #include "support/picture_files.hpp"
 #include "support/quit_promise.hpp"
 #include "support/stage.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <thread>
 
 namespace {
 
@@ -124,6 +133,67 @@ int Variable_ou(const char* name, int otherwise)
     return value != nullptr ? std::atoi(value) : otherwise;
 }
 
+// A program that hangs takes no more events, and the run would wait for it for ever. So, after a
+// while with no step, the watch prints the last events and ends the process: no signal from outside
+// would do, since the program takes SIGTERM as a request to quit, and what the run had printed
+// would be lost with it.
+class Garde_contre_l_attente {
+public:
+    Garde_contre_l_attente() : watch([this] { Veiller(); }) {}
+    ~Garde_contre_l_attente()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            done = true;
+        }
+        woken.notify_one();
+        watch.join();
+    }
+    Garde_contre_l_attente(const Garde_contre_l_attente&) = delete;
+    Garde_contre_l_attente& operator=(const Garde_contre_l_attente&) = delete;
+
+    void Noter_un_pas(std::string event)
+    {
+        const std::lock_guard lock(mutex);
+        recent.push_back(std::move(event));
+        if (recent.size() > EVENEMENTS_MONTRES)
+            recent.pop_front();
+        ++steps;
+    }
+
+private:
+    // Far longer than any one step: a whole run of 50,000 events takes a few seconds.
+    static constexpr std::chrono::seconds ATTENTE_MAXIMALE{60};
+    static constexpr std::size_t EVENEMENTS_MONTRES = 12;
+
+    void Veiller()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            const long long before = steps;
+            if (woken.wait_for(lock, ATTENTE_MAXIMALE, [&] { return done || steps != before; })) {
+                if (done)
+                    return;
+                continue;
+            }
+            std::fflush(stdout);
+            std::fprintf(stderr, "The program has taken no event for %lld s: it hangs after\n",
+                         static_cast<long long>(ATTENTE_MAXIMALE.count()));
+            for (const std::string& event : recent)
+                std::fprintf(stderr, "  %s\n", event.c_str());
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool done = false;
+    long long steps = 0;
+    std::deque<std::string> recent;
+    std::thread watch; // last, so that it starts once the rest is made
+};
+
 // The user may quit as often as they like: the program just goes on.
 int Pimbra_sans_fin()
 {
@@ -134,12 +204,13 @@ int Pimbra_sans_fin()
 
 class RandomInput : public Scenario_manuel {
 protected:
-    // Both pages come from files in one folder and one format, so that the save selector lists
-    // each page's file to the other. Beside them lie a palette file in their own colours, a picture
-    // that may not be replaced, whose backup holds the page shown, pictures that a link joins to
-    // their backup names, files that set fewer colours than their pixels use, a pipe, a folder
-    // that cannot be written to, and a disk with room for a backup copy but not for much more. A
-    // picture in other colours leaves them to the files that do not set their own.
+    // The spare page comes from whole.BAK, the backup of pictures beside it. Beside them lie a
+    // palette file in their own colours, a picture that may not be replaced beside a backup of
+    // it, pictures that a link joins to their backup names, files that set fewer colours than
+    // their pixels use, a pipe, a folder that cannot be written to, and a disk that is nearly full.
+    // A picture in other colours leaves them to the files that do not set their own. Where there
+    // is no such disk, the page shown comes from the backup of the picture that may not be
+    // replaced.
     void Semer_des_fichiers(Confinement& confined)
     {
         fs::create_directories("/pictures/more");
@@ -177,15 +248,35 @@ protected:
         mkfifo("/pictures/pipe.pkm", 0666);
         Nouvelle_image(90, 50, [](int x, int y) { return x / 6 + y / 9; });
         Sauver_sous("/pictures/shelf/kept.pkm", FORMAT_PKM);
+        Sauver_sous("/pictures/whole.BAK", FORMAT_GIF);
         Presser(SDLK_TAB);
         Nouvelle_image(40, 30, [](int x, int y) { return x / 4 * 3 + y / 5; });
         Sauver_sous("/pictures/locked.BAK", FORMAT_BMP);
-        if (full_disk) {
-            Sauver_sous("/pictures/full/small.pkm", FORMAT_PKM);
-            Ecrire_fichier("/pictures/full/filler", Octets(5 * 4096));
-        }
+        if (full_disk)
+            Remplir_le_petit_disque();
         read_only_folder = confined.Mettre_en_lecture_seule("/pictures/shelf");
         Print_nom_fichier();
+    }
+
+    // The page shown is named by a small picture on the full disk, whose backup name leads to the
+    // file that holds the spare page. The page itself is too large for the room that is left, even
+    // once the small picture's is freed, so that a save of it fails however it is written; a
+    // smaller one replaces the spare page's file with the backup.
+    void Remplir_le_petit_disque()
+    {
+        Nouvelle_image(12, 8, [](int x, int y) { return x + y; });
+        Sauver_sous("/pictures/full/small.pkm", FORMAT_PKM);
+        fs::create_symlink("../whole.BAK", "/pictures/full/small.BAK");
+        struct statvfs disk = {};
+        ASSERT_EQ(statvfs("/pictures/full", &disk), 0);
+        const auto room = static_cast<std::size_t>(disk.f_bavail * disk.f_bsize);
+        Ecrire_fichier("/pictures/full/filler", Octets(room - disk.f_bsize));
+        Nouvelle_image(120, 90,
+                       [](int x, int y) { return (x * x * 7 + y * y * 13 + x * y) % 251; });
+        Laisser_la_page_a_sauver(Principal_Tenue);
+        // A brush, mostly small, fits: its save offers the small picture's name.
+        Brosse_Repertoire_courant = Brosse_Repertoire_fichier = "/pictures/full";
+        Brosse_Nom_fichier = "small.pkm";
     }
 
     void Noter_ce_qui_est_atteint()
@@ -218,12 +309,16 @@ TEST_F(RandomInput, NothingBreaksAndNothingIsLeftOnTheScreen)
     Repertoire_du_programme = "/.program";
     setenv("HOME", "/pictures", 1);
 
+    // Only now, since a confinement must be made before the process has a second thread.
+    Garde_contre_l_attente hang;
     Garde_des_pages kept;
     std::optional<Garde_des_fichiers> files;
     Demarrer_avec(Pimbra_sans_fin, [&] {
+        hang.Noter_un_pas(Dernier_evenement());
         kept.Verifier();
         if (files)
-            files->Verifier(Dernier_evenement());
+            files->Verifier(Dernier_evenement(),
+                            Joindre_chemin(Brouillon_Repertoire_fichier, Brouillon_Nom_fichier));
     });
     Semer_des_fichiers(confined);
     if (!full_disk || !read_only_folder)
@@ -247,6 +342,11 @@ TEST_F(RandomInput, NothingBreaksAndNothingIsLeftOnTheScreen)
         std::printf(" [%s]", title.c_str());
     std::printf("\nThe last tool was %d, and the last window [%s]\n", Operation_en_cours,
                 Titre_de_la_fenetre().c_str());
+    const Garde_des_fichiers::Cas_rencontres reached = files->Rencontres();
+    std::printf("Saves that failed over a file: %d, refused over a read-only file: %d; backups "
+                "over the other page's file: %d\n",
+                reached.Echecs_sur_un_fichier, reached.Refus_sur_un_fichier_protege,
+                reached.Backups_sur_l_autre_page);
     Arreter_programme();
     files.reset();
 
