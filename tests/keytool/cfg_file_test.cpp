@@ -178,6 +178,9 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
     Octets unknown_command = keys;
     unknown_command[3 + 6] = 999 & 0xFF;
     unknown_command[3 + 6 + 1] = 999 >> 8;
+    Octets two_unknown_commands = unknown_command;
+    two_unknown_commands[3 + 12] = 999 & 0xFF;
+    two_unknown_commands[3 + 12 + 1] = 999 >> 8;
     const struct {
         Octets damaged;
         std::vector<std::string_view> notice;
@@ -185,9 +188,13 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
     } cases[] = {
         // A record that names no command is skipped, and the others are kept.
         {Joindre({CFG_VIDE, unknown_command, settings}),
-         {"pimb.cfg is damaged.", "133 of its 134 keys could be read.",
-          "The others are the defaults.", "A save mends the file."},
+         {"pimb.cfg is damaged.", "133 of its 134 keys could be read.", "The other is the default.",
+          "A save mends the file."},
          Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}, {2, third_key}}), settings})},
+        {Joindre({CFG_VIDE, two_unknown_commands, settings}),
+         {"pimb.cfg is damaged.", "132 of its 134 keys could be read.",
+          "The others are the defaults.", "A save mends the file."},
+         Joindre({CFG_VIDE, only_k, settings})},
         // A chunk of keys cut short gives no key. The two chunks before the cut may be in their
         // places only by a wrong size, and are not carried.
         {Joindre(
