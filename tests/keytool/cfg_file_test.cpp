@@ -204,14 +204,15 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
           "gradients, smooth, excluded colors, quick shade.", "A save mends the file."},
          Joindre({CFG_VIDE, only_k, Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6),
                   Chunk(7), Chunk(8), grid})},
-        // A chunk of an unknown type ends what can be read, as does one cut short.
+        // A chunk of an unknown type ends what can be read, as does one cut short. Bytes shifted
+        // in the last record of keys would have moved that chunk, so that record gives no key.
         {Joindre({CFG_VIDE, keys, Chunk(10, {1}), grid}),
-         {"pimb.cfg is damaged.", "All 134 of its keys could be read.", LES_REGLAGES,
-          TOUS_LES_REGLAGES_1, TOUS_LES_REGLAGES_2, "A save mends the file."},
+         {"pimb.cfg is damaged.", "133 of its 134 keys could be read.", "The other is the default.",
+          LES_REGLAGES, TOUS_LES_REGLAGES_1, TOUS_LES_REGLAGES_2, "A save mends the file."},
          Joindre({CFG_VIDE, mended_keys, SANS_REGLAGES})},
         {Joindre({CFG_VIDE, keys, {9, 8, 0, 4, 0}}),
-         {"pimb.cfg is damaged.", "All 134 of its keys could be read.", LES_REGLAGES,
-          TOUS_LES_REGLAGES_1, TOUS_LES_REGLAGES_2, "A save mends the file."},
+         {"pimb.cfg is damaged.", "133 of its 134 keys could be read.", "The other is the default.",
+          LES_REGLAGES, TOUS_LES_REGLAGES_1, TOUS_LES_REGLAGES_2, "A save mends the file."},
          Joindre({CFG_VIDE, mended_keys, SANS_REGLAGES})},
         // Behind a header of another version, or a damaged one, the chunks are read all the same.
         {with_header({'C', 'F', 'G', 2, 0, 98, 0}),
