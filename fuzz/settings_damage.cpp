@@ -92,15 +92,31 @@ std::vector<std::size_t> En_tetes_de_chunks(const Octets& file)
 }
 
 // One damage to the structure: a size or a type changed, or bytes cut, added or removed. Sizes and
-// places are often those of chunks, where a damage is hardest to see.
+// places are often those of chunks, where a damage is hardest to see, and bytes are often added or
+// removed inside the records of keys, whose size then changes with them or not.
 Octets Endommager(const Octets& sound, Choix& choice)
 {
     Octets file = sound;
     const std::vector<std::size_t> headers = En_tetes_de_chunks(sound);
     const std::size_t header = headers[choice.Jusqu_a(headers.size())];
-    const auto place = [&] {
-        return choice.Jusqu_a(2) == 0 ? headers[choice.Jusqu_a(headers.size())]
-                                      : choice.Jusqu_a(file.size() + 1);
+    const std::size_t keys = headers.front(); // Pimbra writes them first
+    bool in_keys = false;
+    const auto place = [&]() -> std::size_t {
+        switch (choice.Jusqu_a(3)) {
+        case 0: return headers[choice.Jusqu_a(headers.size())];
+        case 1:
+            in_keys = true;
+            return keys + TAILLE_FICHE_CHUNK + choice.Jusqu_a(TAILLE_CHUNK_TOUCHES);
+        default: return choice.Jusqu_a(file.size() + 1);
+        }
+    };
+    // Bytes added or removed in the keys, which their size may count.
+    const auto resize_keys = [&](int change) {
+        if (!in_keys || choice.Jusqu_a(2) == 0)
+            return;
+        const u16 size = TAILLE_CHUNK_TOUCHES + change;
+        file[keys + 1] = static_cast<u8>(size);
+        file[keys + 2] = static_cast<u8>(size >> 8);
     };
     switch (choice.Jusqu_a(5)) {
     case 0: {
@@ -122,6 +138,7 @@ Octets Endommager(const Octets& sound, Choix& choice)
         for (u8& byte : added)
             byte = static_cast<u8>(choice.Jusqu_a(0x100));
         file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+        resize_keys(static_cast<int>(added.size()));
         break;
     }
     default: {
@@ -129,6 +146,7 @@ Octets Endommager(const Octets& sound, Choix& choice)
         const std::size_t count = std::min<std::size_t>(1 + choice.Jusqu_a(16), file.size() - at);
         file.erase(file.begin() + static_cast<std::ptrdiff_t>(at),
                    file.begin() + static_cast<std::ptrdiff_t>(at + count));
+        resize_keys(-static_cast<int>(count));
     }
     }
     return file;
@@ -137,6 +155,22 @@ Octets Endommager(const Octets& sound, Choix& choice)
 bool Nomme(const Lecture_de_pimbra& reading, u8 chunk)
 {
     return std::ranges::count(reading.Noms, NOMS_DES_CHUNKS[chunk]) != 0;
+}
+
+// Each of vostel's keys is the user's or its default, and vostel counts every default that took
+// the place of a user's key among the keys that it could not read.
+void Exiger_les_touches_de_vostel(const Reglages_du_CFG& users, const Reglages_du_CFG& defaults)
+{
+    int fallen = 0;
+    for (int record = 0; record < NB_TOUCHES; ++record) {
+        if (vostel::Code_touche[record] == users.keys[record])
+            continue;
+        ++fallen;
+        Exiger(vostel::Code_touche[record] == defaults.keys[record],
+               "each of vostel's keys is the user's or its default");
+    }
+    Exiger(fallen <= NB_TOUCHES - vostel::Fichier_config_lu().Touches_lues,
+           "vostel counts every key that fell back to its default");
 }
 
 void Verifier(const Octets& damaged, const Reglages_du_CFG& users, const Reglages_du_CFG& defaults)
@@ -162,10 +196,13 @@ void Verifier(const Octets& damaged, const Reglages_du_CFG& users, const Reglage
     // Where Pimbra refuses the keys, vostel may keep each record that it can read.
     Exiger(pimbra.Laisse || vostel::Code_touche == pimbra.Valeurs.keys,
            "vostel reads the keys that Pimbra reads");
+    Exiger_les_touches_de_vostel(users, defaults);
     Exiger(vostel::Enregistrer_config(), "vostel saves");
     const Lecture_de_pimbra after_vostel = Lire_dans_pimbra();
     Exiger(after_vostel.Resultat == SUCCES && after_vostel.Noms.empty() && !after_vostel.Laisse,
            "Pimbra reads what vostel saved with no warning");
+    Exiger(after_vostel.Valeurs.keys == vostel::Code_touche,
+           "Pimbra reads the keys that vostel saved");
     // Opened first, vostel is the one to name what its save puts at the defaults.
     const auto& lost = vostel::Fichier_config_lu().Reglages_perdus;
     for (u8 chunk = CHUNK_MODES_VIDEO; chunk < NB_CHUNKS; ++chunk)

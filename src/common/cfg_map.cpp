@@ -17,15 +17,14 @@ bool Taille_de_chunk_possible(u8 type, u16 size)
 namespace {
 
 // Takes a chunk out of those that can be trusted. The keys stay where they are, for vostel to take
-// each record that it can read, and are doubted only where the reading stops right after them:
-// each of their records names a command, each command once, which records that a damage has moved
-// no longer do, but for the last one.
+// each record that it can read: their records show a shift inside them, but for one that begins
+// in the last record, which only the walk can see, when it stops right after them.
 void Douter(Plan_CFG& plan, u8 type, bool right_before)
 {
     if (type != CHUNK_TOUCHES)
         plan.Chunks[type].reset();
     else if (right_before)
-        plan.Touches_fiables = false;
+        plan.Fin_des_touches_en_place = false;
 }
 
 En_tete_CFG Lire_l_en_tete(std::span<const u8> file, Version_CFG& version)
@@ -115,10 +114,11 @@ Plan_CFG Parcourir(std::span<const u8> file, En_tetes_parcourus headers)
 
 // Every writer names each command once, and a record that a damage has moved no longer does: no
 // key is read as 0, so a command that keeps 0 is one that the chunk left out.
-bool Chaque_commande_une_fois(std::span<const u8> data, const Version_CFG& version)
+bool Chaque_commande_une_fois(std::span<const u8> data, const Plan_CFG& plan)
 {
     Touches_CFG named{};
-    return !Lire_les_touches_du_CFG(data, version, named, Commande_inconnue::REFUSE_LE_CHUNK) ||
+    return !Lire_les_touches_du_CFG(data, plan.Version, named, Commande_inconnue::REFUSE_LE_CHUNK,
+                                    plan.Fin_des_touches_en_place) ||
            std::ranges::count(named, 0) == 0;
 }
 
@@ -129,7 +129,7 @@ Plan_CFG Reperer_les_chunks(std::span<const u8> file, En_tetes_parcourus headers
     Plan_CFG plan = Parcourir(file, headers);
     if (const auto& keys = plan.Chunks[CHUNK_TOUCHES])
         plan.Touches_fiables =
-            plan.Touches_fiables &&
-            Chaque_commande_une_fois(file.subspan(keys->Debut, keys->Taille), plan.Version);
+            plan.Fin_des_touches_en_place &&
+            Chaque_commande_une_fois(file.subspan(keys->Debut, keys->Taille), plan);
     return plan;
 }

@@ -23,6 +23,9 @@ struct Plan_CFG {
     // whole.
     std::array<std::optional<Place_chunk>, NB_CHUNKS> Chunks;
     bool Touches_fiables = true;
+    // The walk went on right after the keys, where their size says, so that no shift of their bytes
+    // can hide in their last record.
+    bool Fin_des_touches_en_place = true;
     bool Entier = false; // every byte up to the end of the file is a chunk in its place
 };
 
@@ -50,6 +53,6 @@ enum class En_tetes_parcourus { CONNUS, TOUS };
 // damage is, nor an empty chunk of settings or the first of two chunks of one type, nor either of
 // the two before one of those; in a whole file in the writers' order, the chunk before a missing
 // one is not. The keys, whose records are checked one by one, are doubted only where the reading
-// stops right after them.
+// stops right after them: their last record is then not trusted.
 Plan_CFG Reperer_les_chunks(std::span<const u8> file,
                             En_tetes_parcourus headers = En_tetes_parcourus::CONNUS);

@@ -113,7 +113,8 @@ std::optional<std::string_view> Interpretation_du_fichier_config()
         return "File pimb.cfg invalid.";
     const Plan_CFG plan = Trouver_les_chunks(FichierConfig, ChunkData);
     Afficher_les_chunks(FichierConfig, ChunkData);
-    // A record that names no command is skipped, so that a save keeps the keys of the others.
+    // A record that names no command, or may hold a shift, is skipped, so that a save keeps the
+    // keys of the others.
     const Donnees keys = ChunkData[CHUNK_TOUCHES];
     Lu = {plan.En_tete,
           Entier(plan),
@@ -126,7 +127,8 @@ std::optional<std::string_view> Interpretation_du_fichier_config()
     const Touches_lues read =
         keys.data() == nullptr
             ? Touches_lues{}
-            : Lire_les_touches_du_CFG(keys, plan.Version, Code_touche, Commande_inconnue::SAUTEE)
+            : Lire_les_touches_du_CFG(keys, plan.Version, Code_touche, Commande_inconnue::SAUTEE,
+                                      plan.Fin_des_touches_en_place)
                   .value_or(Touches_lues{});
     Lu.Touches_lues = read.Donnees;
     Endommage = !Lu.Entier || read.Sautees > 0 || !Lu.Reglages_perdus.empty();

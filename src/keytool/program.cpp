@@ -50,9 +50,10 @@ std::string Avis_sur_le_fichier(const Lecture_du_fichier& read)
     else if (read.Touches_lues == 0)
         notice += "\nNone of its keys could be read: they are the defaults.";
     else if (read.Touches_lues < NB_TOUCHES)
-        Ajouter(notice,
-                {"\n", std::to_string(read.Touches_lues), " of its ", std::to_string(NB_TOUCHES),
-                 " keys could be read.\nThe others are the defaults."});
+        Ajouter(notice, {"\n", std::to_string(read.Touches_lues), " of its ",
+                         std::to_string(NB_TOUCHES), " keys could be read.",
+                         read.Touches_lues == NB_TOUCHES - 1 ? "\nThe other is the default."
+                                                             : "\nThe others are the defaults."});
     else
         Ajouter(notice, {"\nAll ", std::to_string(NB_TOUCHES), " of its keys could be read."});
     if (!read.Reglages_perdus.empty()) {

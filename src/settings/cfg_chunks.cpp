@@ -193,14 +193,15 @@ bool Lire_chunk_en_memoire(u8 number, std::span<const u8> data)
 
 } // namespace
 
-bool Lire_touches(std::span<const u8> data, const Version_CFG& version)
+bool Lire_touches(std::span<const u8> data, const Version_CFG& version, bool end_in_place)
 {
     Touches_CFG keys{};
     for (int record = 0; record < NB_TOUCHES; ++record) {
         const u16 key = Raccourci_de_la_touche(record);
         keys[record] = key == SANS_RACCOURCI ? TOUCHE_SUPPRIMEE : key;
     }
-    if (!Lire_les_touches_du_CFG(data, version, keys, Commande_inconnue::REFUSE_LE_CHUNK))
+    if (!Lire_les_touches_du_CFG(data, version, keys, Commande_inconnue::REFUSE_LE_CHUNK,
+                                 end_in_place))
         return false;
     for (int record = 0; record < NB_TOUCHES; ++record)
         Raccourci_de_la_touche(record) =

@@ -8,7 +8,8 @@
 
 // Lays the keys of a chunk of keys over those in use: all of them, or none when the chunk cannot
 // be read.
-[[nodiscard]] bool Lire_touches(std::span<const u8> data, const Version_CFG& version);
+[[nodiscard]] bool Lire_touches(std::span<const u8> data, const Version_CFG& version,
+                                bool end_in_place);
 
 // Applies the data of a chunk of another type, of a size that its type has, from these bytes and
 // no others. One that fails leaves its settings as they were. The ratings of the video modes are

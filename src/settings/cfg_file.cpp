@@ -108,7 +108,8 @@ Lecture_CFG Lire_CFG(std::optional<u8> only)
     };
     const std::optional<Place_chunk>& keys = plan.Chunks[CHUNK_TOUCHES];
     if (wanted(CHUNK_TOUCHES)) {
-        const bool read = keys && plan.Touches_fiables && Lire_touches(data(*keys), plan.Version);
+        const bool read = keys && plan.Touches_fiables &&
+                          Lire_touches(data(*keys), plan.Version, plan.Fin_des_touches_en_place);
         // Keys that a whole file lacks are gone, and the defaults take their place for good.
         reading.Touches_perdues = !read && (keys || !plan.Entier);
         reading.Refuses[CHUNK_TOUCHES] = !keys && plan.Entier;

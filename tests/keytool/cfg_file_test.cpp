@@ -178,6 +178,9 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
     Octets unknown_command = keys;
     unknown_command[3 + 6] = 999 & 0xFF;
     unknown_command[3 + 6 + 1] = 999 >> 8;
+    Octets two_unknown_commands = unknown_command;
+    two_unknown_commands[3 + 12] = 999 & 0xFF;
+    two_unknown_commands[3 + 12 + 1] = 999 >> 8;
     const struct {
         Octets damaged;
         std::vector<std::string_view> notice;
@@ -185,9 +188,13 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
     } cases[] = {
         // A record that names no command is skipped, and the others are kept.
         {Joindre({CFG_VIDE, unknown_command, settings}),
-         {"pimb.cfg is damaged.", "133 of its 134 keys could be read.",
-          "The others are the defaults.", "A save mends the file."},
+         {"pimb.cfg is damaged.", "133 of its 134 keys could be read.", "The other is the default.",
+          "A save mends the file."},
          Joindre({CFG_VIDE, Chunk_de_touches({{0, 'k'}, {2, third_key}}), settings})},
+        {Joindre({CFG_VIDE, two_unknown_commands, settings}),
+         {"pimb.cfg is damaged.", "132 of its 134 keys could be read.",
+          "The others are the defaults.", "A save mends the file."},
+         Joindre({CFG_VIDE, only_k, settings})},
         // A chunk of keys cut short gives no key. The two chunks before the cut may be in their
         // places only by a wrong size, and are not carried.
         {Joindre(
@@ -197,14 +204,15 @@ TEST_F(Vostel, ReadsADamagedFileUpToTheDamageAndASaveMendsIt)
           "gradients, smooth, excluded colors, quick shade.", "A save mends the file."},
          Joindre({CFG_VIDE, only_k, Chunk(1), Chunk(2), Chunk(3), Chunk(4), Chunk(5), Chunk(6),
                   Chunk(7), Chunk(8), grid})},
-        // A chunk of an unknown type ends what can be read, as does one cut short.
+        // A chunk of an unknown type ends what can be read, as does one cut short. Bytes shifted
+        // in the last record of keys would have moved that chunk, so that record gives no key.
         {Joindre({CFG_VIDE, keys, Chunk(10, {1}), grid}),
-         {"pimb.cfg is damaged.", "All 134 of its keys could be read.", LES_REGLAGES,
-          TOUS_LES_REGLAGES_1, TOUS_LES_REGLAGES_2, "A save mends the file."},
+         {"pimb.cfg is damaged.", "133 of its 134 keys could be read.", "The other is the default.",
+          LES_REGLAGES, TOUS_LES_REGLAGES_1, TOUS_LES_REGLAGES_2, "A save mends the file."},
          Joindre({CFG_VIDE, mended_keys, SANS_REGLAGES})},
         {Joindre({CFG_VIDE, keys, {9, 8, 0, 4, 0}}),
-         {"pimb.cfg is damaged.", "All 134 of its keys could be read.", LES_REGLAGES,
-          TOUS_LES_REGLAGES_1, TOUS_LES_REGLAGES_2, "A save mends the file."},
+         {"pimb.cfg is damaged.", "133 of its 134 keys could be read.", "The other is the default.",
+          LES_REGLAGES, TOUS_LES_REGLAGES_1, TOUS_LES_REGLAGES_2, "A save mends the file."},
          Joindre({CFG_VIDE, mended_keys, SANS_REGLAGES})},
         // Behind a header of another version, or a damaged one, the chunks are read all the same.
         {with_header({'C', 'F', 'G', 2, 0, 98, 0}),

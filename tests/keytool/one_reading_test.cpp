@@ -165,4 +165,65 @@ TEST_F(OneReading, EveryDamageGivesTheThreeReadersTheSameKeysAndSettingsAndOneSa
     }
 }
 
+enum Decalage { ZEROS_AJOUTES, OCTETS_REPETES, OCTETS_OTES };
+constexpr const char* NOM_DU_DECALAGE[] = {"zeros inserted", "bytes repeated", "bytes removed"};
+
+// Bytes inserted or removed inside the keys move every record after them, and mix the record where
+// they are with those bytes: no hot-key may then take a key that is neither the user's nor its
+// default, and vostel counts every default among the keys that it could not read.
+TEST_F(OneReading, BytesInsertedOrRemovedInARecordGiveNoHotKeyAMadeUpKey)
+{
+    Config_par_defaut();
+    const Touches default_keys = Touches_de_pimbra();
+    // Each hot-key takes the default of the next, so that every key differs from its default.
+    for (int record = 0; record < NB_TOUCHES; ++record)
+        Raccourci_de_la_touche(record) = ConfigTouche[(record + 1) % NB_TOUCHES].Code_touche;
+    ASSERT_EQ(Sauver_CFG(), SUCCES);
+    const Touches user_keys = Touches_de_pimbra();
+    for (int record = 0; record < NB_TOUCHES; ++record)
+        ASSERT_NE(user_keys[record], default_keys[record]) << record;
+    const Octets sound = Lire_fichier("pimb.cfg");
+    const auto check = [&](const Touches& keys, int read, const char* whose) {
+        int fallen = 0;
+        for (int record = 0; record < NB_TOUCHES; ++record) {
+            if (keys[record] == user_keys[record])
+                continue;
+            ++fallen;
+            EXPECT_EQ(keys[record], default_keys[record]) << whose << ", record " << record;
+        }
+        EXPECT_LE(fallen, NB_TOUCHES - read) << whose;
+    };
+
+    constexpr std::size_t first_record = 7 + 3;
+    for (const int record : {0, 50, NB_TOUCHES - 1})
+        for (int offset = 0; offset < 6; ++offset)
+            for (int count = 1; count <= 7; ++count)
+                for (const Decalage kind : {ZEROS_AJOUTES, OCTETS_REPETES, OCTETS_OTES}) {
+                    const auto at = static_cast<std::ptrdiff_t>(first_record + 6 * record + offset);
+                    Octets damaged = sound;
+                    if (kind == ZEROS_AJOUTES)
+                        damaged.insert(damaged.begin() + at, count, 0);
+                    else if (kind == OCTETS_REPETES)
+                        damaged.insert(damaged.begin() + at, sound.begin() + at - count,
+                                       sound.begin() + at);
+                    else
+                        damaged.erase(damaged.begin() + at, damaged.begin() + at + count);
+                    SCOPED_TRACE(testing::Message() << count << " " << NOM_DU_DECALAGE[kind]
+                                                    << " at " << offset << " of record " << record);
+                    Ecrire_fichier("pimb.cfg", damaged);
+                    const Lecture_de_pimbra pimbra = Lire_dans_pimbra();
+                    EXPECT_TRUE(pimbra.Valeurs.keys == user_keys ||
+                                (pimbra.Valeurs.keys == default_keys && pimbra.Laisse));
+                    const Lecture_de_vostel vostel = Lire_dans_vostel();
+                    const int read = vostel::Fichier_config_lu().Touches_lues;
+                    check(vostel.Cles, read, "vostel");
+                    // What lies before the record that was damaged, and the one before it, is kept.
+                    EXPECT_GE(read, record - 1);
+                    ASSERT_TRUE(vostel::Enregistrer_config());
+                    const Lecture_de_pimbra after_vostel = Lire_dans_pimbra();
+                    EXPECT_EQ(after_vostel.Resultat, SUCCES);
+                    EXPECT_EQ(after_vostel.Valeurs.keys, vostel.Cles);
+                }
+}
+
 } // namespace
