@@ -42,7 +42,7 @@ const Borne lbm_load("lbm load", 3);
 
 const Mesures_du_format pcx(FORMAT_PCX);
 // Its colours may follow its pixels, so a load reads it twice: once for the page, and once from
-// the start-up colours, to tell whether the file gives every colour that the page uses.
+// the start-up colours against the page, to tell whether a fresh start would give it back.
 const Borne pcx_load("pcx load", 5);
 
 const Mesures_du_format bmp(FORMAT_BMP);
