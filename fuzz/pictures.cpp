@@ -13,6 +13,7 @@
 #include "picture_files/format_table.hpp"
 #include "picture_files/load_save.hpp"
 #include "picture_files/sinks.hpp"
+#include "support/format_found.hpp"
 #include "unattended.hpp"
 
 #include <algorithm>
@@ -67,25 +68,12 @@ bool Un_depart_redonne_la_page(bool clear)
     const Fiche_palette fresh = std::exchange(Principal_Palette, page_palette);
     if (!La_brosse_egale_l_image())
         return false;
-    std::array<bool, NB_COULEURS> used{};
-    for (const u8 colour : Brosse)
-        used[colour] = true;
+    const auto used =
+        Image_a_sauver{Brosse.data(), Brosse_Largeur, Brosse_Hauteur}.Couleurs_employees();
     for (int colour = 0; colour < NB_COULEURS; ++colour)
         if (used[colour] && fresh[colour] != page_palette[colour])
             return false;
     return true;
-}
-
-// The first format whose test fits the input.
-int Format_au_demarrage()
-{
-    const Fichier file = Ouvrir_en_lecture(Dans_le_dossier(NOM_DU_FICHIER));
-    for (int format = FORMAT_PKM; file && format <= NB_FORMATS; ++format) {
-        std::rewind(file.get());
-        if (Fiche_du_format(format).Format_Test(file.get()))
-            return format;
-    }
-    return FORMAT_TOUS;
 }
 
 // The driver's answer, held or to be saved, against what two fresh starts give. A page that some
@@ -102,7 +90,9 @@ void Verifier_la_tenue(Resultat_de_fichier picture)
     const bool given_back = Un_depart_redonne_la_page(false) && Un_depart_redonne_la_page(true);
     if (held)
         Exiger(given_back, "a page held by its file is what every fresh start loads");
-    if (picture == FICHIER_OK && whole && given_back && Format_au_demarrage() == format)
+    const Fichier file = Ouvrir_en_lecture(Dans_le_dossier(NOM_DU_FICHIER));
+    const bool found_alike = file && Format_trouve_au_demarrage(file.get()) == format;
+    if (picture == FICHIER_OK && whole && given_back && found_alike)
         Exiger(held, "a page that every fresh start loads alike is held by its file");
 }
 

@@ -154,10 +154,7 @@ bool Redonne_la_page(const Fiche_format& format, FILE* file)
     const Fiche_palette loaded = Principal_Palette;
     const Etat_conserve kept = Etat_expose();
     Chargement load = std::exchange(Chargement_en_cours, {});
-    std::bitset<NB_COULEURS> used;
-    const auto employed = Pixels_de(L_IMAGE).Couleurs_employees();
-    for (int colour = 0; colour < NB_COULEURS; ++colour)
-        used[colour] = employed[colour];
+    const std::bitset<NB_COULEURS> used = Pixels_de(L_IMAGE).Couleurs_employees();
     const auto gives_the_page = [&](const Lecture_a_froid& fresh) {
         for (int colour = 0; colour < NB_COULEURS; ++colour)
             if (used[colour] && fresh.Palette[colour] != loaded[colour])

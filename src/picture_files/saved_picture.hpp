@@ -2,7 +2,7 @@
 
 #include "common/pixel_buffers.hpp"
 
-#include <array>
+#include <bitset>
 #include <span>
 
 // What a writer saves: the main picture or the brush. The palette is Principal_Palette.
@@ -18,11 +18,11 @@ struct Image_a_sauver {
     }
 
     // Whether the pixels use each colour.
-    std::array<bool, NB_COULEURS> Couleurs_employees() const
+    std::bitset<NB_COULEURS> Couleurs_employees() const
     {
-        std::array<bool, NB_COULEURS> used{};
+        std::bitset<NB_COULEURS> used;
         for (const u8 colour : Tout())
-            used[colour] = true;
+            used.set(colour);
         return used;
     }
 

@@ -11,7 +11,9 @@
 #include "picture_files/colour_reduction.hpp"
 #include "picture_files/file_palettes.hpp"
 #include "picture_files/format_table.hpp"
+#include "picture_files/saved_picture.hpp"
 #include "picture_files/sinks.hpp"
+#include "support/format_found.hpp"
 #include "support/stage.hpp"
 
 #include <algorithm>
@@ -69,22 +71,12 @@ struct Image_rendue {
     std::string Commentaire;
 };
 
-int Format_reconnu(FILE* file)
-{
-    for (int format = FORMAT_PKM; format <= NB_FORMATS; ++format) {
-        std::rewind(file);
-        if (Fiche_du_format(format).Format_Test(file))
-            return format;
-    }
-    return FORMAT_TOUS;
-}
-
 // The format's reader runs as it does for a brush, on a palette that the program has at start-up,
 // with the palette cleared first or not; all that it touches of the program's state is given back.
 std::optional<Image_rendue> Charger_comme_au_demarrage(const std::string& path, bool clear)
 {
     const Fichier file = Ouvrir_en_lecture(path);
-    const int format = file ? Format_reconnu(file.get()) : FORMAT_TOUS;
+    const int format = file ? Format_trouve_au_demarrage(file.get()) : FORMAT_TOUS;
     if (format == FORMAT_TOUS || !Fiche_du_format(format).Format_Backup_done)
         return std::nullopt;
 
@@ -150,9 +142,7 @@ std::string Ce_que_la_lecture_perd(const Page_montree& page, bool clear)
     if (Fiche_du_format(image->Format).Format_Commentaire && image->Commentaire != page.Commentaire)
         return as + "gives back the comment \"" + image->Commentaire + "\" instead of \"" +
                page.Commentaire + "\"";
-    std::array<bool, NB_COULEURS> used{};
-    for (std::size_t index = 0; index < page.Taille(); ++index)
-        used[page.Pixels[index]] = true;
+    const auto used = Image_a_sauver{page.Pixels, page.Largeur, page.Hauteur}.Couleurs_employees();
     for (int colour = 0; colour < NB_COULEURS; ++colour)
         if (used[colour] && image->Palette[colour] != page.Palette[colour])
             return as + "gives back colour " + std::to_string(colour) + " as " +
